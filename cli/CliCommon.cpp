@@ -1,0 +1,33 @@
+#include "CliCommon.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace scrivane::cli {
+
+bool ReadSource(const std::string& path, std::string& bytes) {
+    if (path == "-") {
+        std::ostringstream buffer;
+        buffer << std::cin.rdbuf();
+        bytes = buffer.str();
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno)
+                  << '\n';
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        std::cerr << "scrivane-cli: cannot read '" << path << "'\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace scrivane::cli

@@ -1,0 +1,16 @@
+// Exit codes and file helpers shared by the command-line verbs.
+#pragma once
+
+#include <string>
+
+namespace scrivane::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRunError = 1;
+inline constexpr int kExitUsage = 2;
+
+// Reads a whole file ("-" for standard input) as bytes. On failure prints a clear message
+// naming the file to standard error and returns false.
+bool ReadSource(const std::string& path, std::string& bytes);
+
+} // namespace scrivane::cli

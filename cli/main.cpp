@@ -1,0 +1,44 @@
+// scrivane-cli: the command-line front end over the lexer and the conversion engine.
+#include "CliCommon.h"
+#include "TokensCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace scrivane::cli;
+    CLI::App app{"Scrivane command line: script tokens and thread-to-CLEO conversion"};
+    app.require_subcommand(1);
+
+    std::string tokensSource;
+    bool byLines = false;
+    auto* tokens = app.add_subcommand(
+        "tokens", "Print the lexer's tokens of SOURCE (POS, KIND, VARKIND, TEXT per line)");
+    tokens->add_option("SOURCE", tokensSource, "Script file, or - for standard input")
+        ->required();
+    tokens->add_flag("--lines", byLines,
+                     "Editor mode: scan line by line, carry the range, print each line's range");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return e.get_exit_code() == 0 ? 0 : (code == 0 ? 0 : kExitUsage);
+    }
+
+    if (tokens->parsed()) {
+        std::string bytes;
+        if (!ReadSource(tokensSource, bytes)) {
+            return kExitUsage;
+        }
+        std::ios::sync_with_stdio(false);
+        if (byLines) {
+            PrintLineTokens(bytes, std::cout);
+        } else {
+            PrintWholeTextTokens(bytes, std::cout);
+        }
+        std::cout.flush();
+        return kExitOk;
+    }
+    return kExitOk;
+}

@@ -1,0 +1,81 @@
+// The conversion run's one door to the outside: options in; report entries, progress, the
+// information tables, replacement questions, alerts and the result out. The main window and
+// the command line each implement it; the run itself never touches a window or a file.
+//
+// Texts crossing this interface are bytes in the run's encoding (RunOptions::encoding), the
+// run's fixed texts included; the host decodes them for display.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scrivane {
+
+enum class TextEncoding : std::uint8_t { Windows1251, Utf8 };
+
+struct RunOptions {
+    bool autoDetect = true; // decide the thread type from the mission markers
+    int scriptType = 0;     // used when autoDetect is off: 0 plain thread, 1 mission
+    bool closeGaps = false; // renumber the locals without gaps
+    TextEncoding encoding = TextEncoding::Windows1251;
+};
+
+struct ReportEntry {
+    std::string message;
+    int level = 0; // 0 information, 1 warning, 2 important
+    int line = -1; // 1-based source line; 0 or less means no line
+};
+
+struct VariableRow {
+    std::string name; // as first written
+    std::int32_t size = 0;
+    std::int32_t slot = 0; // globals only: the first slot given (0 for timers and status texts)
+};
+
+enum ReplaceChoice : std::uint8_t { rcReplace = 1, rcKeep = 2, rcDelete = 3 };
+
+// Everything the replacement dialog shows for one question.
+struct ReplaceQuestion {
+    std::string caption;
+    std::string explanation; // several lines joined by CR LF
+    std::string nameLabel;
+    std::string proposedName;
+    bool showDelete = true;     // RdDelete and LabelDelete visible
+    bool selectReplace = false; // select RdReplace; otherwise the previous selection stays
+    bool isMissionStart = false;
+};
+
+struct ReplaceAnswer {
+    ReplaceChoice choice = rcReplace;
+    std::string name; // the name field's text; read after rcReplace
+};
+
+class ConversionHost {
+public:
+    virtual ~ConversionHost() = default;
+
+    virtual void ClearReport() = 0;
+    // Repainting of the report is held from BeginRun to EndRun.
+    virtual void BeginRun() {}
+    virtual void EndRun() {}
+    virtual void AddReportEntry(const ReportEntry& entry) = 0;
+    // Called once per step of the token walk; a window lets pending messages through here,
+    // at most every few milliseconds.
+    virtual void PumpMessages() {}
+    // Called only when the whole-number percentage changes, and with 100 after phase 1.
+    virtual void SetProgress(int percent) = 0;
+    virtual void ShowLocals(const std::vector<VariableRow>& rows) = 0;
+    virtual void ShowGlobals(const std::vector<VariableRow>& rows) = 0;
+    // One flag per slot from 0: true when occupied.
+    virtual void ShowSlots(const std::vector<bool>& occupied) = 0;
+    // Shows the replacement dialog modally and returns what the user chose.
+    virtual ReplaceAnswer AskReplace(const ReplaceQuestion& question) = 0;
+    // A mission started inside a mission: start the report alert and sound the warning beep.
+    virtual void StartReportAlert() {}
+    virtual void WarningBeep() {}
+    // The clean-up's last act: the result editor receives the text built so far.
+    virtual void SetResult(const std::string& resultText) = 0;
+};
+
+} // namespace scrivane

@@ -1,0 +1,23 @@
+// One conversion run: the source lines of a thread or mission in, a CLEO script out.
+//
+// Contract:
+//  * `lines` are the source lines without line ends (see SourceLines.h); the run scans them
+//    joined by CR LF.
+//  * Everything observable goes through `host`, in the order the run produces it; the run
+//    keeps no state between calls.
+//  * Errors (EIncorrectSymbol, EConvertError) end the run after its clean-up: the host has
+//    received EndRun and SetResult with the text built so far; the error then propagates.
+#pragma once
+
+#include "ConversionHost.h"
+#include "ReferenceTables.h"
+
+#include <string_view>
+#include <vector>
+
+namespace scrivane {
+
+void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
+                   const ReferenceTables& tables, ConversionHost& host);
+
+} // namespace scrivane

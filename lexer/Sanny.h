@@ -1,0 +1,161 @@
+// TSynSannySyn: the script language lexer. One pure state machine over 8-bit bytes that serves
+// two clients: editors hand it one line at a time and carry GetRange() from line to line;
+// the conversion run hands it the whole text at once and walks every token to tkNull.
+//
+// Contract:
+//  * every byte of the text lands in exactly one token; no operation fails;
+//  * the text ends at its first NUL byte;
+//  * nothing is allocated while scanning; only GetToken() builds a string;
+//  * when GetEol() turns true the range is rsNone or rsBraceComment.
+#pragma once
+
+#include "SannyTokens.h"
+#include "SynHighlighter.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace scrivane {
+
+class TSynSannySyn : public TSynCustomHighlighter {
+public:
+    TSynSannySyn();
+    ~TSynSannySyn() override = default;
+    TSynSannySyn(const TSynSannySyn&) = delete;
+    TSynSannySyn& operator=(const TSynSannySyn&) = delete;
+    TSynSannySyn(TSynSannySyn&&) = delete;
+    TSynSannySyn& operator=(TSynSannySyn&&) = delete;
+
+    // --- scanning -------------------------------------------------------------------------
+    // Keeps a private copy of the text (the caller may drop its own), stores the line number,
+    // moves to offset 0 and scans the first token. The range is left as it is.
+    void SetLine(std::string_view text, std::int32_t lineNumber);
+    void Next();
+    [[nodiscard]] bool GetEol() const { return tokenKind_ == tkNull; }
+    [[nodiscard]] std::string GetToken() const;
+    // The current token without a copy; valid until the next SetLine.
+    [[nodiscard]] std::string_view TokenView() const {
+        return {text_.data() + tokenPos_, static_cast<std::size_t>(run_ - tokenPos_)};
+    }
+    [[nodiscard]] int GetTokenKind() const { return tokenKind_; }
+    [[nodiscard]] TokenKind GetTokenKindValue() const { return tokenKind_; }
+    [[nodiscard]] std::int32_t GetTokenPos() const { return tokenPos_; }
+    [[nodiscard]] std::intptr_t GetRange() const { return range_; }
+    void SetRange(std::intptr_t value) { range_ = static_cast<RangeState>(value & 0xFF); }
+    void ResetRange() { range_ = rsNone; }
+    [[nodiscard]] VarKind GetVarKind() const { return varKind_; }
+    [[nodiscard]] std::int32_t LineNumber() const { return lineNumber_; }
+
+    // Classifies the word starting at offset `pos` (a letter or "_") by the letter-sum hash and
+    // leaves the key length and the word start in the instance.
+    TokenKind ReservedWordLookup(std::int32_t pos);
+    [[nodiscard]] std::int32_t KeyLength() const { return keyLen_; }
+
+    // --- display --------------------------------------------------------------------------
+    [[nodiscard]] TSynHighlighterAttributes* GetTokenAttribute() const;
+    [[nodiscard]] TSynHighlighterAttributes* AttributeOfKind(TokenKind kind) const;
+    // Editor categories: 0 comment, 1 identifier, 2 keyword, 3 string, 4 whitespace.
+    [[nodiscard]] TSynHighlighterAttributes* GetDefaultAttribute(int index) const;
+    [[nodiscard]] static std::array<bool, 256> GetIdentChars();
+    [[nodiscard]] static std::string GetSampleSource();
+    [[nodiscard]] static std::string GetLanguageName();
+    [[nodiscard]] static const std::string& DefaultFilterText();
+    [[nodiscard]] bool IsDefaultFilterStored() const override;
+
+    TSynHighlighterAttributes* ClassAttri;
+    TSynHighlighterAttributes* ClassCommandAttri;
+    TSynHighlighterAttributes* CommentAttri;
+    TSynHighlighterAttributes* DirectiveAttri;
+    TSynHighlighterAttributes* IdentifierAttri;
+    TSynHighlighterAttributes* KeyAttri;
+    TSynHighlighterAttributes* LabelAttri;
+    TSynHighlighterAttributes* ModelAttri;
+    TSynHighlighterAttributes* NumberAttri;
+    TSynHighlighterAttributes* SpaceAttri;
+    TSynHighlighterAttributes* StringAttri;
+    TSynHighlighterAttributes* TestAttri;
+    TSynHighlighterAttributes* VarAttri;
+
+    // A reserved-word slot: the words filed under one hash value, in test order.
+    struct ReservedWord {
+        std::string_view word;
+        TokenKind kind;
+    };
+    struct ReservedSlot {
+        std::array<ReservedWord, 3> words{};
+        std::uint8_t count = 0;
+    };
+    static constexpr int kReservedSlots = 376;
+
+private:
+    enum Rule : std::uint8_t {
+        ruleEnd,
+        ruleBlanks,
+        ruleCR,
+        ruleLF,
+        ruleBrace,
+        ruleSlash,
+        ruleLabelRef,
+        ruleColon,
+        ruleModel,
+        ruleGlobal,
+        ruleWord,
+        ruleAmpersand,
+        ruleNumber,
+        ruleApostrophe,
+        ruleDoubleQuote,
+        ruleOther
+    };
+
+    [[nodiscard]] std::uint8_t At(std::int32_t i) const {
+        return static_cast<std::uint8_t>(text_[static_cast<std::size_t>(i)]);
+    }
+    // The byte before offset 0 reads as NUL.
+    [[nodiscard]] std::uint8_t Before(std::int32_t i) const { return i > 0 ? At(i - 1) : 0; }
+
+    void MakeAttributes();
+    void FillReservedWordTable();
+    void FillDispatchTable();
+
+    void EndRule();
+    void BlanksRule();
+    void CRRule();
+    void LFRule();
+    void BraceRule();
+    void BraceBody();
+    void SlashRule();
+    void LineCommentBody();
+    void LabelRefRule();
+    void LabelBody();
+    void ColonRule();
+    void ModelRule();
+    void GlobalRule();
+    void WordRule();
+    void AmpersandRule();
+    void NumberRule();
+    void DecimalBody();
+    void HexBody();
+    void ApostropheRule();
+    void DoubleQuoteRule();
+    void NameBody();
+    void TakeLineEnd();
+
+    std::string text_;
+    std::int32_t lineNumber_ = 0;
+    std::array<Rule, 256> dispatch_{};
+    RangeState range_ = rsNone;
+    std::int32_t run_ = 0;
+    std::int32_t lookEnd_ = 0; // where the last number look-ahead stopped
+    std::int32_t keyLen_ = 0;
+    std::int32_t wordStart_ = 0;
+    std::int32_t tokenPos_ = 0;
+    TokenKind tokenKind_ = tkClass;
+    VarKind varKind_ = vkGlobal;
+    std::array<ReservedSlot, kReservedSlots> reservedWordTable_{};
+    std::array<std::unique_ptr<TSynHighlighterAttributes>, 13> attributeStore_;
+};
+
+} // namespace scrivane

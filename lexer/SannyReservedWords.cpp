@@ -1,0 +1,88 @@
+// Reserved words: a word is filed under the sum of its letters' values (A..Z and a..z count
+// 1..26, "_" 31); only the few words under that sum are compared, without regard to case.
+#include "Sanny.h"
+
+namespace scrivane {
+namespace {
+
+struct WordEntry {
+    std::string_view word;
+    TokenKind kind;
+};
+
+// In test order within each hash slot: "SynEdit" is tested before "RETURN" (both 96).
+constexpr WordEntry kReservedWords[] = {
+    {"IF", tkKey},           {"JF", tkKey},
+    {"FADE", tkKey},         {"AND", tkKey},
+    {"END", tkKey},          {"OR", tkKey},
+    {"TO", tkKey},           {"HEX", tkKey},
+    {"FOR", tkKey},          {"FADING", tkKey},
+    {"VAR", tkKey},          {"ELSE", tkKey},
+    {"FALSE", tkKey},        {"THEN", tkKey},
+    {"NOT", tkKey},          {"WAIT", tkKey},
+    {"THREAD", tkKey},       {"WHILE", tkKey},
+    {"GOTO", tkKey},         {"JUMP", tkKey},
+    {"GOSUB", tkKey},        {"TRUE", tkKey},
+    {"REPEAT", tkKey},       {"CONST", tkKey},
+    {"UNTIL", tkKey},        {"DOWNTO", tkKey},
+    {"SynEdit", tkTest},     {"RETURN", tkKey},
+    {"END_THREAD", tkKey},   {"UNKNOWN", tkKey},
+    {"SHAKE_CAMERA", tkKey}, {"ELSE_JUMP", tkKey},
+    {"CREATE_THREAD", tkKey}, {"SET_WEATHER", tkKey},
+    {"END_THREAD_NAMED", tkKey}, {"CREATE_THREAD_WB", tkKey},
+    {"MISSION_CLEANUP", tkKey}, {"SELECT_INTERIOR", tkKey},
+    {"START_MISSION", tkKey}, {"SET_WB_CHECK_TO", tkKey},
+    {"WASTED_OR_BUSTED", tkKey}, {"INCREMENT_MISSION_ATTEMPTS", tkKey},
+};
+
+constexpr int HashOf(std::string_view word) {
+    int sum = 0;
+    for (const char c : word) {
+        sum += kSannyChars.hashValue[static_cast<std::uint8_t>(c)];
+    }
+    return sum;
+}
+
+} // namespace
+
+void TSynSannySyn::FillReservedWordTable() {
+    for (auto& slot : reservedWordTable_) {
+        slot.count = 0;
+    }
+    for (const auto& [word, kind] : kReservedWords) {
+        auto& slot = reservedWordTable_[static_cast<std::size_t>(HashOf(word))];
+        slot.words[slot.count++] = ReservedWord{word, kind};
+    }
+}
+
+TokenKind TSynSannySyn::ReservedWordLookup(std::int32_t pos) {
+    wordStart_ = pos;
+    std::int32_t sum = 0;
+    std::int32_t end = pos;
+    for (std::uint8_t c = At(end); kSannyChars.keyChar[c]; c = At(end)) {
+        sum += kSannyChars.hashValue[c];
+        ++end;
+    }
+    keyLen_ = end - pos;
+    if (sum >= kReservedSlots) {
+        return tkIdentifier;
+    }
+    const auto& slot = reservedWordTable_[static_cast<std::size_t>(sum)];
+    for (std::size_t w = 0; w < slot.count; ++w) {
+        const auto& [word, kind] = slot.words[w];
+        if (static_cast<std::int32_t>(word.size()) != keyLen_) {
+            continue;
+        }
+        bool same = true;
+        for (std::size_t i = 0; i < word.size() && same; ++i) {
+            same = kSannyChars.hashValue[static_cast<std::uint8_t>(word[i])] ==
+                   kSannyChars.hashValue[At(pos + static_cast<std::int32_t>(i))];
+        }
+        if (same) {
+            return kind;
+        }
+    }
+    return tkIdentifier;
+}
+
+} // namespace scrivane
