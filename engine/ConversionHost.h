@@ -29,7 +29,7 @@ struct ReportEntry {
 
 struct VariableRow {
     std::string name; // as first written
-    std::int32_t size = 0;
+    std::int64_t size = 0;
     std::int32_t slot = 0; // globals only: the first slot given (0 for timers and status texts)
 };
 
@@ -41,6 +41,7 @@ struct ReplaceQuestion {
     std::string explanation; // several lines joined by CR LF
     std::string nameLabel;
     std::string proposedName;
+    std::string label; // thread creation: the label the question is about (as written)
     bool showDelete = true;     // RdDelete and LabelDelete visible
     bool selectReplace = false; // select RdReplace; otherwise the previous selection stays
     bool isMissionStart = false;

@@ -2,6 +2,7 @@
 // builder's named globals (CustomVariables.ini). Loaded once, read-only afterwards.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,0 +1,53 @@
+#include "ConversionRun.h"
+
+#include "Phases.h"
+#include "SourceLines.h"
+
+namespace scrivane {
+namespace {
+
+// The clean-up of a run: runs however the phases end.
+class RunCleanup {
+public:
+    explicit RunCleanup(RunContext& run) : run_(run) {}
+    RunCleanup(const RunCleanup&) = delete;
+    RunCleanup& operator=(const RunCleanup&) = delete;
+    RunCleanup(RunCleanup&&) = delete;
+    RunCleanup& operator=(RunCleanup&&) = delete;
+    ~RunCleanup() {
+        run_.host.EndRun();
+        run_.host.SetResult(run_.state.ResultText);
+    }
+
+private:
+    RunContext& run_;
+};
+
+} // namespace
+
+void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
+                   const ReferenceTables& tables, ConversionHost& host) {
+    host.ClearReport();
+    RunContext run{lines, options, tables, host, EngineText(options.encoding), {}, {}};
+    host.BeginRun();
+    const RunCleanup cleanup(run);
+
+    const std::string sourceText = JoinSourceLines(lines);
+    run.Report(run.tx("Сканирование кода..."), 0, -1);
+    ScanDeclarationsAndVariables(run, sourceText);
+    host.SetProgress(100);
+
+    run.Report(run.tx("Сканирование на предмет таймеров и статус-текстов, а также выяснение "
+                      "типа потока (миссия/обычный)..."),
+               0, -1);
+    ScanTimersAndThreadType(run);
+
+    run.Report(run.tx("Заполнение списка переменных..."), 0, -1);
+    FillVariableTables(run);
+
+    run.Report(run.tx("Преобразование..."), 0, -1);
+    WriteHeaderAndConstants(run);
+    WriteLines(run);
+}
+
+} // namespace scrivane

@@ -1,0 +1,193 @@
+// Phase 1: every variable token counts; `var` ... `end` blocks add arrays with slot counts.
+#include "Phases.h"
+
+#include <string>
+
+namespace scrivane {
+namespace {
+
+bool IsGlobalKind(VarKind k) { return k == vkGlobal || k == vkGlobalS || k == vkGlobalV; }
+bool IsLocalKind(VarKind k) { return k == vkLocal || k == vkLocalS || k == vkLocalV; }
+
+std::int64_t SizeOfKind(VarKind k) {
+    switch (k) {
+    case vkGlobalS:
+    case vkLocalS: return 2;
+    case vkGlobalV:
+    case vkLocalV: return 4;
+    default: return 1;
+    }
+}
+
+bool LowerEquals(std::string_view token, std::string_view lower) {
+    if (token.size() != lower.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (AsciiLower(token[i]) != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HoldsLineBreak(const TSynSannySyn& lexer) {
+    return lexer.GetTokenKindValue() == tkSpace &&
+           lexer.TokenView().find_first_of("\r\n") != std::string_view::npos;
+}
+
+class DeclarationScanner {
+public:
+    DeclarationScanner(RunContext& run, std::string_view text)
+        : run_(run), lexer_(run.lexer), length_(static_cast<std::int64_t>(text.size())) {}
+
+    void Walk() {
+        while (!lexer_.GetEol()) {
+            run_.host.PumpMessages();
+            const TokenKind kind = lexer_.GetTokenKindValue();
+            if (kind == tkVar) {
+                RegisterByKind(lexer_.TokenView());
+            } else if (kind == tkKey && LowerEquals(lexer_.TokenView(), "var")) {
+                ReadDeclarationBlock();
+            }
+            UpdateProgress();
+            lexer_.Next();
+        }
+    }
+
+private:
+    void UpdateProgress() {
+        const std::int64_t pos = lexer_.GetTokenPos();
+        // 100 * pos / length rounded half away from zero; pos and length are not negative.
+        const auto percent = static_cast<int>((200 * pos + length_) / (2 * length_));
+        if (percent != lastPercent_) {
+            lastPercent_ = percent;
+            run_.host.SetProgress(percent);
+        }
+    }
+
+    void SkipNoiseTokens() {
+        for (;;) {
+            const TokenKind k = lexer_.GetTokenKindValue();
+            if (k != tkComment && k != tkSpace && k != tkUnknown) {
+                return;
+            }
+            lexer_.Next();
+        }
+    }
+
+    void ReadDeclarationBlock() {
+        for (;;) {
+            if (lexer_.GetEol()) {
+                run_.Report(run_.tx("Отсутствует ключ. слово end после var!"), 2, -1);
+                return;
+            }
+            lexer_.Next();
+            const std::string name = lexer_.GetToken();
+            if (lexer_.GetTokenKindValue() == tkVar && ReadDeclaration(name)) {
+                continue;
+            }
+            if (lexer_.GetTokenKindValue() == tkKey) {
+                if (lexer_.TokenView() == "end") {
+                    return;
+                }
+                run_.Report(run_.tx("Постороннее ключ. слово \"") + lexer_.GetToken() +
+                                run_.tx("\" внутри блока объявления переменных!"),
+                            1, -1);
+            }
+        }
+    }
+
+    // Reads the rest of a declaration after its variable. Returns true when an array was
+    // registered and the rest of its line skipped, so the keyword check does not follow.
+    bool ReadDeclaration(const std::string& name) {
+        lexer_.Next();
+        SkipNoiseTokens();
+        if (lexer_.TokenView() == ":") {
+            lexer_.Next();
+            SkipNoiseTokens();
+        }
+        if (lexer_.GetTokenKindValue() != tkIdentifier) {
+            return false;
+        }
+        if (!LowerEquals(lexer_.TokenView(), "array")) {
+            RegisterByKind(name);
+            return false;
+        }
+        lexer_.Next();
+        SkipNoiseTokens();
+        if (lexer_.GetTokenKindValue() != tkNumber) {
+            return false;
+        }
+        const std::int64_t count = StrToInt(lexer_.TokenView());
+        RegisterArrayByKind(name, count * SizeOfKind(lexer_.GetVarKind()));
+        // The rest of the line is ignored: up to the first token holding a line break.
+        while (!lexer_.GetEol() && !HoldsLineBreak(lexer_)) {
+            lexer_.Next();
+        }
+        return true;
+    }
+
+    void RegisterByKind(std::string_view name) {
+        const VarKind k = lexer_.GetVarKind();
+        if (IsGlobalKind(k)) {
+            RegisterGlobal(name, SizeOfKind(k));
+        } else if (IsLocalKind(k)) {
+            RegisterLocal(name, SizeOfKind(k));
+        }
+    }
+
+    void RegisterArrayByKind(std::string_view name, std::int64_t slots) {
+        const VarKind k = lexer_.GetVarKind();
+        if (IsGlobalKind(k)) {
+            RegisterArray(run_.state.GlobalVars, name, slots, "  Обнаружен глобальный массив ");
+        } else if (IsLocalKind(k)) {
+            RegisterArray(run_.state.LocalVars, name, slots, "  Обнаружен локальный массив ");
+        }
+    }
+
+    void RegisterLocal(std::string_view name, std::int64_t size) {
+        AddVariable(run_.state.LocalVars, name, size, "  Обнаружена локальная переменная ");
+    }
+
+    void RegisterGlobal(std::string_view name, std::int64_t size) {
+        if (!run_.tables.IsNamedGlobal(name)) {
+            AddVariable(run_.state.GlobalVars, name, size, "  Обнаружена глобальная переменная ");
+        }
+    }
+
+    void AddVariable(NameList<std::int64_t>& list, std::string_view name, std::int64_t size,
+                     std::string_view lead) {
+        const std::size_t before = list.size();
+        list.Add(name, size);
+        if (list.size() != before) {
+            run_.Report(run_.tx(lead) + std::string(name) + run_.tx(" с размером ") +
+                            std::to_string(size),
+                        0, -1);
+        }
+    }
+
+    void RegisterArray(NameList<std::int64_t>& list, std::string_view name, std::int64_t slots,
+                       std::string_view lead) {
+        const std::size_t index = list.Add(name, slots);
+        list[index].value = slots;
+        run_.Report(run_.tx(lead) + std::string(name) + run_.tx(" с размером ") +
+                        std::to_string(slots) + run_.tx(" слотов"),
+                    0, -1);
+    }
+
+    RunContext& run_;
+    TSynSannySyn& lexer_;
+    std::int64_t length_;
+    int lastPercent_ = -1;
+};
+
+} // namespace
+
+void ScanDeclarationsAndVariables(RunContext& run, std::string_view sourceText) {
+    run.lexer.ResetRange();
+    run.lexer.SetLine(sourceText, 1);
+    DeclarationScanner(run, sourceText).Walk();
+}
+
+} // namespace scrivane

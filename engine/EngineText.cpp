@@ -1,0 +1,49 @@
+#include "EngineText.h"
+
+#include "EngineErrors.h"
+
+#include <cstdint>
+
+namespace scrivane {
+
+std::string IncorrectSymbolMessage(std::string_view text, const EngineText& tx) {
+    return tx("Строка \"") + std::string(text) + tx("\" не является hex-значением!");
+}
+
+std::string InvalidIntegerMessage(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 32);
+    message.append("'").append(text).append("' is not a valid integer value");
+    return message;
+}
+
+std::string SlotLimitMessage(std::string_view name, const EngineText& tx) {
+    return tx("Переменная ") + std::string(name) + tx(" выходит за пределы 65536 слотов");
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) {
+        throw EConvertError(InvalidIntegerMessage(text));
+    }
+    std::int64_t value = 0;
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            throw EConvertError(InvalidIntegerMessage(text));
+        }
+        value = value * 10 + (c - '0');
+        if (value > limit) {
+            throw EConvertError(InvalidIntegerMessage(text));
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+} // namespace scrivane

@@ -1,0 +1,130 @@
+#include "LineRewriter.h"
+
+#include "LineOpcode.h"
+#include "Phases.h"
+
+namespace scrivane {
+namespace {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsTypeLetter(char c) { return c == 's' || c == 'S' || c == 'v' || c == 'V'; }
+
+class LineScan {
+public:
+    LineScan(const RunContext& run, std::string& line) : run_(run), st_(run.state), s_(line) {}
+
+    void Run() {
+        std::size_t i = 0;
+        while (i < s_.size()) {
+            const char c = s_[i];
+            if (c == '\'' || c == '"') {
+                i = PastClosing(i, c);
+            } else if (c == '{') {
+                i = PastClosing(i, '}');
+            } else if (c == '/' && i + 1 < s_.size() && s_[i + 1] == '/') {
+                return;
+            } else if (c == '$') {
+                i = Global(i);
+            } else if (IsDigit(c) && run_.options.closeGaps) {
+                i = Local(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+
+private:
+    std::size_t PastClosing(std::size_t open, char close) const {
+        const auto at = s_.find(close, open + 1);
+        return at == std::string::npos ? s_.size() : at + 1;
+    }
+
+    // A "$" right after a type letter that itself follows no name character starts a typed
+    // global; the letter then belongs to the name.
+    [[nodiscard]] bool IsTypedAt(std::size_t dollar) const {
+        return dollar >= 1 && IsTypeLetter(s_[dollar - 1]) &&
+               (dollar < 2 || !IsWordChar(s_[dollar - 2]));
+    }
+
+    std::size_t Global(std::size_t dollar) {
+        std::size_t end = dollar + 1;
+        while (end < s_.size() && IsWordChar(s_[end])) {
+            ++end;
+        }
+        const bool typed = IsTypedAt(dollar);
+        const std::size_t start = typed ? dollar - 1 : dollar;
+        const auto index = st_.GlobalVars.IndexOf(std::string_view(s_).substr(start, end - start));
+        if (index < 0) {
+            return end;
+        }
+        s_[dollar] = '_';
+        if (end >= s_.size() || s_[end] != '[') {
+            return end;
+        }
+        const std::int64_t slot = st_.GlobalSlots[static_cast<std::size_t>(index)];
+        const std::int64_t stride = !typed ? 1 : (AsciiUpper(s_[start]) == 'S' ? 2 : 4);
+        const std::string suffix = !typed ? "@" : std::string("@") + AsciiLower(s_[start]);
+
+        std::size_t digitsEnd = end + 1;
+        while (digitsEnd < s_.size() && IsDigit(s_[digitsEnd])) {
+            ++digitsEnd;
+        }
+        if (digitsEnd > end + 1 && digitsEnd < s_.size() && s_[digitsEnd] == ']') {
+            const std::int64_t k = StrToInt(std::string_view(s_).substr(end + 1, digitsEnd - end - 1));
+            const std::string ref = "}" + std::to_string(slot + stride * k) + suffix;
+            s_.insert(digitsEnd + 1, ref);
+            s_.insert(start, "{");
+            return digitsEnd + 1 + ref.size() + 1;
+        }
+        const std::string ref = "}" + std::to_string(slot) + suffix;
+        s_.insert(end, ref);
+        s_.insert(start, "{");
+        return end + ref.size() + 1;
+    }
+
+    std::size_t Local(std::size_t first) {
+        std::size_t end = first;
+        while (end < s_.size() && IsDigit(s_[end])) {
+            ++end;
+        }
+        if (end >= s_.size() || s_[end] != '@') {
+            return end;
+        }
+        const bool hasType = end + 1 < s_.size() && IsTypeLetter(s_[end + 1]);
+        const std::size_t refEnd = end + 1 + (hasType ? 1 : 0);
+        const std::string_view ref = std::string_view(s_).substr(first, refEnd - first);
+        const std::int32_t n = LocalNumberOf(ref);
+        const EnclosingArray array = st_.Arrays.Find(n);
+
+        std::string replacement;
+        if (!array.found) {
+            const auto index = st_.LocalVars.IndexOf(ref);
+            if (index < 0) {
+                return refEnd;
+            }
+            replacement = std::to_string(st_.LocalNumbers[static_cast<std::size_t>(index)]) + "@";
+            if (hasType) {
+                replacement += s_[end + 1];
+            }
+        } else if (!hasType) {
+            const auto base = st_.LocalVars.IndexOf(std::to_string(array.base) + "@");
+            replacement =
+                std::to_string(st_.LocalNumbers[static_cast<std::size_t>(base)] + array.offset) +
+                "@";
+        } else {
+            return refEnd;
+        }
+        s_.replace(first, refEnd - first, replacement);
+        return first + replacement.size();
+    }
+
+    const RunContext& run_;
+    const ConversionState& st_;
+    std::string& s_;
+};
+
+} // namespace
+
+void RewriteVariables(const RunContext& run, std::string& line) { LineScan(run, line).Run(); }
+
+} // namespace scrivane

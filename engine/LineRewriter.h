@@ -1,0 +1,14 @@
+// The character scan that rewrites one line: globals become their constants, global array
+// elements become slot references, and with gaps closed locals get their new numbers. Quotes,
+// braces and everything after "//" are left as they are.
+#pragma once
+
+#include "ConversionState.h"
+
+#include <string>
+
+namespace scrivane {
+
+void RewriteVariables(const RunContext& run, std::string& line);
+
+} // namespace scrivane

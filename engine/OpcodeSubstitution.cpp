@@ -1,0 +1,183 @@
+#include "OpcodeSubstitution.h"
+
+#include "LineOpcode.h"
+
+namespace scrivane {
+namespace {
+
+// The first occurrence of `needle` in `text` without regard to case.
+std::size_t FindText(std::string_view text, std::string_view needle) {
+    if (needle.size() > text.size()) {
+        return std::string_view::npos;
+    }
+    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
+        if (SameText(text.substr(i, needle.size()), needle)) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Removes the label with the "@" before it; nothing when it stands at the very start.
+void RemoveLabel(std::string& copy, std::string_view label) {
+    if (label.empty()) {
+        return;
+    }
+    const auto at = copy.find(label);
+    if (at != std::string::npos && at > 0) {
+        copy.erase(at - 1, label.size() + 1);
+    }
+}
+
+void Erase(std::string& text, std::size_t pos, std::size_t count) {
+    if (pos < text.size()) {
+        text.erase(pos, count);
+    }
+}
+
+std::string CustomThreadLine(std::string_view name, std::string_view rest) {
+    std::string line = "0A92: create_custom_thread \"";
+    line += name;
+    line += '"';
+    line += rest;
+    return line;
+}
+
+void SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
+    run.Report(run.tx("Найден опкод ") + line, 0, -1);
+    ReplaceQuestion q;
+    q.showDelete = true;
+    q.nameLabel = run.tx("Имя Cleo-скрипта:");
+    q.explanation = run.tx("Найден опкод создания простого потока (Строка ") + std::to_string(n) +
+                    "):\r\n" + line + "\r\n" +
+                    run.tx(" Этот опкод не работает в Cleo-скриптах, т.к. каждый скрипт - "
+                           "отдельный и единственный поток.");
+    const std::string label(LabelNameOf(line));
+    const std::string key = UpperKey(label);
+    ThreadDecisions& names = run.state.ThreadNames;
+
+    if (const auto it = names.storedName.find(key); it != names.storedName.end() &&
+                                                    !it->second.empty()) {
+        line = CustomThreadLine(it->second, StripOpcodeAndLabel(line, run.tables));
+        run.Report(run.tx("Опкод заменён на Cleo-вариант опкода"), 0, n);
+        return;
+    }
+    if (const auto it = names.storedDecision.find(key); it != names.storedDecision.end()) {
+        if (it->second == rcKeep) {
+            run.Report(run.tx("Опкод пропущен"), 0, n);
+        } else {
+            line.clear();
+            run.Report(run.tx("Опкод удалён"), 0, n);
+        }
+        return;
+    }
+
+    q.proposedName = label + ".cs";
+    q.label = label;
+    q.caption = run.tx("Заменить? (Создание потока)");
+    const ReplaceAnswer answer = run.host.AskReplace(q);
+    names.storedName.try_emplace(key, answer.choice == rcReplace ? answer.name : std::string());
+    switch (answer.choice) {
+    case rcReplace:
+        line = CustomThreadLine(answer.name, StripOpcodeAndLabel(line, run.tables));
+        run.Report(run.tx("Выбрано действие: заменить на Cleo-вариант опкода"), 0, n);
+        break;
+    case rcKeep:
+        names.storedDecision.try_emplace(key, rcKeep);
+        run.Report(run.tx("Выбрано действие: ничего не делать"), 0, n);
+        break;
+    case rcDelete:
+        names.storedDecision.try_emplace(key, rcDelete);
+        line.clear();
+        run.Report(run.tx("Выбрано действие: удалить строчку"), 0, n);
+        break;
+    }
+}
+
+void SubstituteMissionStart(RunContext& run, std::string& line, int n) {
+    if (run.state.IsMission) {
+        run.host.StartReportAlert();
+        run.host.WarningBeep();
+        run.Report(run.tx("Нельзя запустить миссию из миссии! (") + line +
+                       run.tx(") Возможно, вы скопировали миссию вместе со стартером."),
+                   1, n);
+        return;
+    }
+    ReplaceQuestion q;
+    q.caption = run.tx("Заменить? (Старт миссии)");
+    q.explanation = run.tx("Найден опкод старта миссии (Строка ") + std::to_string(n) +
+                    "):\r\n" + line + "\r\n" +
+                    run.tx(" Этот опкод не используется для старта Cleo-миссий.");
+    q.nameLabel = run.tx("Имя Cleo-миссии:");
+    q.showDelete = false;
+    q.proposedName = "Mission";
+    q.selectReplace = true;
+    q.isMissionStart = true;
+    const ReplaceAnswer answer = run.host.AskReplace(q);
+    if (answer.choice == rcReplace) {
+        line = "0A94: start_custom_mission \"" + answer.name + "\"";
+    }
+}
+
+} // namespace
+
+std::string_view LabelNameOf(std::string_view line) {
+    const auto at = line.find('@');
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    std::size_t end = at + 1;
+    while (end < line.size() && IsWordChar(line[end])) {
+        ++end;
+    }
+    return line.substr(at + 1, end - at - 1);
+}
+
+std::string StripOpcodeAndLabel(std::string_view line, const ReferenceTables& tables) {
+    std::string copy(line);
+    const std::size_t p = SkipLineLead(line, 1);
+    if (p + 1 > line.size()) {
+        return {};
+    }
+    const std::string_view label = LabelNameOf(line);
+    if (HasOpcodeForm(line, p)) {
+        const std::string_view keyword = tables.OpcodeKeyword(line.substr(p - 1, 4));
+        if (!keyword.empty()) {
+            if (const auto k = FindText(copy, keyword); k != std::string::npos) {
+                copy.erase(k, keyword.size());
+            }
+        }
+        RemoveLabel(copy, label);
+        Erase(copy, p - 1, 5);
+    } else if (IsWordStart(line[p - 1])) {
+        std::size_t end = p;
+        while (end < line.size() && IsWordChar(line[end])) {
+            ++end;
+        }
+        copy.erase(p - 1, end - p + 1);
+        RemoveLabel(copy, label);
+    }
+    return copy;
+}
+
+void SubstituteThreadOpcodes(RunContext& run, std::string& line, std::size_t index) {
+    const int n = static_cast<int>(index + 1);
+    switch (LineOpcodeOf(line, run.tables, run.tx)) {
+    case 0x004E:
+        if (!run.state.IsMission) {
+            line = "0A93: end_custom_thread";
+        }
+        break;
+    case 0x004F:
+    case 0x00D7:
+        SubstituteThreadCreation(run, line, n);
+        break;
+    case 0x0417:
+        SubstituteMissionStart(run, line, n);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace scrivane

@@ -1,0 +1,109 @@
+#include "ReferenceTables.h"
+
+#include "AsciiCase.h"
+
+#include <algorithm>
+
+namespace scrivane {
+namespace {
+
+// Lines as a text file reader gives them: CR LF, LF or CR end a line; no empty last line.
+template <typename Fn>
+void ForEachLine(std::string_view bytes, Fn&& fn) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+            ++end;
+        }
+        fn(bytes.substr(start, end - start));
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+            bytes[end + 1] == '\n') {
+            ++end;
+        }
+        start = end + 1;
+    }
+}
+
+bool TextLess(std::string_view a, std::string_view b) { return CompareText(a, b) < 0; }
+
+} // namespace
+
+void ReferenceTables::LoadNamedGlobals(std::string_view fileBytes) {
+    ForEachLine(fileBytes, [this](std::string_view line) {
+        if (line.empty() || line.front() == ';') {
+            return;
+        }
+        const auto eq = line.find('=');
+        std::string entry = "$";
+        entry += eq == std::string_view::npos ? line : line.substr(eq + 1);
+        const auto pos = std::lower_bound(namedGlobals_.begin(), namedGlobals_.end(), entry,
+                                          [](const std::string& a, const std::string& b) {
+                                              return TextLess(a, b);
+                                          });
+        if (pos == namedGlobals_.end() || CompareText(*pos, entry) != 0) {
+            namedGlobals_.insert(pos, std::move(entry));
+        }
+    });
+}
+
+void ReferenceTables::LoadKeywords(std::string_view fileBytes) {
+    ForEachLine(fileBytes, [this](std::string_view line) {
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            // No opcode part: the keyword is the line without its first character.
+            keywordTable_.push_back(std::string(line.substr(line.empty() ? 0 : 1)) + "=");
+        } else {
+            keywordTable_.push_back(std::string(line.substr(eq + 1)) + "=" +
+                                    std::string(line.substr(0, eq)));
+        }
+    });
+    std::stable_sort(keywordTable_.begin(), keywordTable_.end(),
+                     [](const std::string& a, const std::string& b) { return TextLess(a, b); });
+
+    byKeyword_.clear();
+    byOpcode_.clear();
+    for (std::size_t i = 0; i < keywordTable_.size(); ++i) {
+        const std::string& entry = keywordTable_[i];
+        const auto eq = entry.find('=');
+        byKeyword_.push_back({UpperKey(std::string_view(entry).substr(0, eq)), i});
+        byOpcode_.push_back({UpperKey(std::string_view(entry).substr(eq + 1)), i});
+    }
+    const auto byKey = [](const auto& a, const auto& b) { return a.keyword < b.keyword; };
+    const auto byOp = [](const auto& a, const auto& b) { return a.opcode < b.opcode; };
+    std::stable_sort(byKeyword_.begin(), byKeyword_.end(), byKey);
+    std::stable_sort(byOpcode_.begin(), byOpcode_.end(), byOp);
+}
+
+std::string_view ReferenceTables::KeywordOpcode(std::string_view keyword) const {
+    const std::string key = UpperKey(keyword);
+    const auto it = std::lower_bound(byKeyword_.begin(), byKeyword_.end(), key,
+                                     [](const KeywordEntry& e, const std::string& k) {
+                                         return e.keyword < k;
+                                     });
+    if (it == byKeyword_.end() || it->keyword != key) {
+        return {};
+    }
+    const std::string_view entry = keywordTable_[it->index];
+    return entry.substr(entry.find('=') + 1);
+}
+
+std::string_view ReferenceTables::OpcodeKeyword(std::string_view opcode) const {
+    const std::string key = UpperKey(opcode);
+    const auto it = std::lower_bound(byOpcode_.begin(), byOpcode_.end(), key,
+                                     [](const OpcodeEntry& e, const std::string& k) {
+                                         return e.opcode < k;
+                                     });
+    if (it == byOpcode_.end() || it->opcode != key) {
+        return {};
+    }
+    const std::string_view entry = keywordTable_[it->index];
+    return entry.substr(0, entry.find('='));
+}
+
+bool ReferenceTables::IsNamedGlobal(std::string_view variable) const {
+    return std::binary_search(namedGlobals_.begin(), namedGlobals_.end(), variable,
+                              [](std::string_view a, std::string_view b) { return TextLess(a, b); });
+}
+
+} // namespace scrivane

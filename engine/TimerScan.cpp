@@ -1,0 +1,98 @@
+// Phase 2: timer and status-text globals get replacements from two fixed tables; mission
+// markers decide the thread type when auto-detection is on.
+#include "LineOpcode.h"
+#include "Phases.h"
+
+#include <array>
+
+namespace scrivane {
+namespace {
+
+constexpr std::array<std::string_view, 11> kTimerGlobals = {
+    "$6693", "$6704", "$6873", "$6960", "$7012", "$7234",
+    "$7235", "$7301", "$7318", "$1796", "$7422"};
+
+constexpr std::array<std::string_view, 21> kStatusTextGlobals = {
+    "$1936", "$6673", "$6681", "$6694", "$6705", "$6872", "$6874",
+    "$6891", "$6892", "$6897", "$6899", "$6962", "$6963", "$6964",
+    "$6988", "$7238", "$7247", "$7250", "$7302", "$7315", "$1797"};
+
+struct ReplacementKind {
+    std::string_view tooMany;
+    std::string_view found;
+};
+
+constexpr ReplacementKind kTimers{"Слишком много таймеров! Замените их вруную.",
+                                  "Найден таймер "};
+constexpr ReplacementKind kStatusTexts{"Слишком много статус-текстов! Замените их вруную.",
+                                       "Найден статус-текст "};
+
+template <std::size_t N>
+void MapReplacement(RunContext& run, NameList<std::string>& map,
+                    const std::array<std::string_view, N>& globals, const ReplacementKind& kind,
+                    std::string_view line, int lineNumber) {
+    const std::string_view name = ExtractDollarName(line, 1);
+    if (name.empty() || map.Contains(name)) {
+        return;
+    }
+    if (map.size() >= globals.size()) {
+        run.Report(run.tx(kind.tooMany), 2, lineNumber);
+        return;
+    }
+    const std::string_view replacement = globals[map.size()];
+    map.Add(name, std::string(replacement));
+    run.Report(run.tx(kind.found) + std::string(name) + run.tx(". Он будет заменён на ") +
+                   std::string(replacement) + ".",
+               0, lineNumber);
+}
+
+} // namespace
+
+std::string_view ExtractDollarName(std::string_view line, std::size_t position) {
+    const auto dollar = line.find('$', position - 1);
+    if (dollar == std::string_view::npos) {
+        return {};
+    }
+    std::size_t end = dollar + 1;
+    while (end < line.size() && IsWordChar(line[end])) {
+        ++end;
+    }
+    return line.substr(dollar, end - dollar);
+}
+
+void ScanTimersAndThreadType(RunContext& run) {
+    ConversionState& st = run.state;
+    for (std::size_t i = 0; i < run.lines.size(); ++i) {
+        const std::string_view line = run.lines[i];
+        const int lineNumber = static_cast<int>(i + 1);
+        switch (LineOpcodeOf(line, run.tables, run.tx)) {
+        case 0x0070:
+        case 0x00D8:
+            if (run.options.autoDetect) {
+                st.IsMission = true;
+            }
+            break;
+        case 0x014E:
+        case 0x014F:
+        case 0x03C3:
+        case 0x0890:
+            MapReplacement(run, st.TimerMap, kTimerGlobals, kTimers, line, lineNumber);
+            break;
+        case 0x0151:
+        case 0x03C4:
+        case 0x04F7:
+        case 0x059C:
+            MapReplacement(run, st.StatusTextMap, kStatusTextGlobals, kStatusTexts, line,
+                           lineNumber);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!run.options.autoDetect) {
+        st.IsMission = run.options.scriptType == 1;
+    }
+    run.Report(run.tx(st.IsMission ? "Тип потока: миссионный" : "Тип потока: обычный"), 0, -1);
+}
+
+} // namespace scrivane
