@@ -89,6 +89,9 @@ public:
         std::uint8_t count = 0;
     };
     static constexpr int kReservedSlots = 376;
+    [[nodiscard]] const ReservedSlot& ReservedWordSlot(int hash) const {
+        return reservedWordTable_[static_cast<std::size_t>(hash)];
+    }
 
 private:
     enum Rule : std::uint8_t {

@@ -12,27 +12,48 @@ struct WordEntry {
 
 // In test order within each hash slot: "SynEdit" is tested before "RETURN" (both 96).
 constexpr WordEntry kReservedWords[] = {
-    {"IF", tkKey},           {"JF", tkKey},
-    {"FADE", tkKey},         {"AND", tkKey},
-    {"END", tkKey},          {"OR", tkKey},
-    {"TO", tkKey},           {"HEX", tkKey},
-    {"FOR", tkKey},          {"FADING", tkKey},
-    {"VAR", tkKey},          {"ELSE", tkKey},
-    {"FALSE", tkKey},        {"THEN", tkKey},
-    {"NOT", tkKey},          {"WAIT", tkKey},
-    {"THREAD", tkKey},       {"WHILE", tkKey},
-    {"GOTO", tkKey},         {"JUMP", tkKey},
-    {"GOSUB", tkKey},        {"TRUE", tkKey},
-    {"REPEAT", tkKey},       {"CONST", tkKey},
-    {"UNTIL", tkKey},        {"DOWNTO", tkKey},
-    {"SynEdit", tkTest},     {"RETURN", tkKey},
-    {"END_THREAD", tkKey},   {"UNKNOWN", tkKey},
-    {"SHAKE_CAMERA", tkKey}, {"ELSE_JUMP", tkKey},
-    {"CREATE_THREAD", tkKey}, {"SET_WEATHER", tkKey},
-    {"END_THREAD_NAMED", tkKey}, {"CREATE_THREAD_WB", tkKey},
-    {"MISSION_CLEANUP", tkKey}, {"SELECT_INTERIOR", tkKey},
-    {"START_MISSION", tkKey}, {"SET_WB_CHECK_TO", tkKey},
-    {"WASTED_OR_BUSTED", tkKey}, {"INCREMENT_MISSION_ATTEMPTS", tkKey},
+    {"IF", tkKey},
+    {"JF", tkKey},
+    {"FADE", tkKey},
+    {"AND", tkKey},
+    {"END", tkKey},
+    {"OR", tkKey},
+    {"TO", tkKey},
+    {"HEX", tkKey},
+    {"FOR", tkKey},
+    {"FADING", tkKey},
+    {"VAR", tkKey},
+    {"ELSE", tkKey},
+    {"FALSE", tkKey},
+    {"THEN", tkKey},
+    {"NOT", tkKey},
+    {"WAIT", tkKey},
+    {"THREAD", tkKey},
+    {"WHILE", tkKey},
+    {"GOTO", tkKey},
+    {"JUMP", tkKey},
+    {"GOSUB", tkKey},
+    {"TRUE", tkKey},
+    {"REPEAT", tkKey},
+    {"CONST", tkKey},
+    {"UNTIL", tkKey},
+    {"DOWNTO", tkKey},
+    {"SynEdit", tkTest},
+    {"RETURN", tkKey},
+    {"END_THREAD", tkKey},
+    {"UNKNOWN", tkKey},
+    {"SHAKE_CAMERA", tkKey},
+    {"ELSE_JUMP", tkKey},
+    {"CREATE_THREAD", tkKey},
+    {"SET_WEATHER", tkKey},
+    {"END_THREAD_NAMED", tkKey},
+    {"CREATE_THREAD_WB", tkKey},
+    {"MISSION_CLEANUP", tkKey},
+    {"SELECT_INTERIOR", tkKey},
+    {"START_MISSION", tkKey},
+    {"SET_WB_CHECK_TO", tkKey},
+    {"WASTED_OR_BUSTED", tkKey},
+    {"INCREMENT_MISSION_ATTEMPTS", tkKey},
 };
 
 constexpr int HashOf(std::string_view word) {
@@ -57,7 +78,8 @@ void TSynSannySyn::FillReservedWordTable() {
 
 TokenKind TSynSannySyn::ReservedWordLookup(std::int32_t pos) {
     wordStart_ = pos;
-    std::int32_t sum = 0;
+    // 64 bits: a word of tens of millions of underscores must not overflow the sum.
+    std::int64_t sum = 0;
     std::int32_t end = pos;
     for (std::uint8_t c = At(end); kSannyChars.keyChar[c]; c = At(end)) {
         sum += kSannyChars.hashValue[c];
