@@ -18,11 +18,16 @@ bool ReadSource(const std::string& path, std::string& bytes) {
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno)
-                  << '\n';
+        std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno) << '\n';
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A directory opens like a file; its first read then throws from inside the stream buffer.
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno) << '\n';
+        return false;
+    }
     if (in.bad()) {
         std::cerr << "scrivane-cli: cannot read '" << path << "'\n";
         return false;
