@@ -41,7 +41,7 @@ struct ReplaceQuestion {
     std::string explanation; // several lines joined by CR LF
     std::string nameLabel;
     std::string proposedName;
-    std::string label; // thread creation: the label the question is about (as written)
+    std::string label;          // thread creation: the label the question is about (as written)
     bool showDelete = true;     // RdDelete and LabelDelete visible
     bool selectReplace = false; // select RdReplace; otherwise the previous selection stays
     bool isMissionStart = false;

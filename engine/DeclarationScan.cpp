@@ -6,16 +6,23 @@
 namespace scrivane {
 namespace {
 
-bool IsGlobalKind(VarKind k) { return k == vkGlobal || k == vkGlobalS || k == vkGlobalV; }
-bool IsLocalKind(VarKind k) { return k == vkLocal || k == vkLocalS || k == vkLocalV; }
+bool IsGlobalKind(VarKind k) {
+    return k == vkGlobal || k == vkGlobalS || k == vkGlobalV;
+}
+bool IsLocalKind(VarKind k) {
+    return k == vkLocal || k == vkLocalS || k == vkLocalV;
+}
 
 std::int64_t SizeOfKind(VarKind k) {
     switch (k) {
     case vkGlobalS:
-    case vkLocalS: return 2;
+    case vkLocalS:
+        return 2;
     case vkGlobalV:
-    case vkLocalV: return 4;
-    default: return 1;
+    case vkLocalV:
+        return 4;
+    default:
+        return 1;
     }
 }
 

@@ -6,8 +6,12 @@
 namespace scrivane {
 namespace {
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsTypeLetter(char c) { return c == 's' || c == 'S' || c == 'v' || c == 'V'; }
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool IsTypeLetter(char c) {
+    return c == 's' || c == 'S' || c == 'v' || c == 'V';
+}
 
 class LineScan {
 public:
@@ -70,7 +74,8 @@ private:
             ++digitsEnd;
         }
         if (digitsEnd > end + 1 && digitsEnd < s_.size() && s_[digitsEnd] == ']') {
-            const std::int64_t k = StrToInt(std::string_view(s_).substr(end + 1, digitsEnd - end - 1));
+            const std::int64_t k =
+                StrToInt(std::string_view(s_).substr(end + 1, digitsEnd - end - 1));
             const std::string ref = "}" + std::to_string(slot + stride * k) + suffix;
             s_.insert(digitsEnd + 1, ref);
             s_.insert(start, "{");
@@ -125,6 +130,8 @@ private:
 
 } // namespace
 
-void RewriteVariables(const RunContext& run, std::string& line) { LineScan(run, line).Run(); }
+void RewriteVariables(const RunContext& run, std::string& line) {
+    LineScan(run, line).Run();
+}
 
 } // namespace scrivane

@@ -46,8 +46,8 @@ EnclosingArray LocalArrays::Find(std::int64_t n) const {
     if (n <= 0 || bases_.empty()) {
         return {};
     }
-    const auto limit = static_cast<std::size_t>(
-        std::lower_bound(bases_.begin(), bases_.end(), n) - bases_.begin());
+    const auto limit = static_cast<std::size_t>(std::lower_bound(bases_.begin(), bases_.end(), n) -
+                                                bases_.begin());
     const std::int64_t index = RightmostReaching(1, 0, bases_.size(), limit, n);
     if (index < 0) {
         return {};

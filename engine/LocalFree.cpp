@@ -10,7 +10,9 @@ TLocalFree::TLocalFree() {
     slots_[33] = true;
 }
 
-void TLocalFree::SetSlotCount(std::int64_t n) { slots_.resize(static_cast<std::size_t>(n), false); }
+void TLocalFree::SetSlotCount(std::int64_t n) {
+    slots_.resize(static_cast<std::size_t>(n), false);
+}
 
 bool TLocalFree::IsRunFree(std::int64_t start, std::int64_t n) const {
     for (std::int64_t i = start; i < start + n; ++i) {

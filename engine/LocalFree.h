@@ -18,7 +18,9 @@ public:
 
     TLocalFree();
 
-    [[nodiscard]] std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots_.size()); }
+    [[nodiscard]] std::int32_t SlotCount() const {
+        return static_cast<std::int32_t>(slots_.size());
+    }
     [[nodiscard]] const std::vector<bool>& Slots() const { return slots_; }
     [[nodiscard]] bool IsRunFree(std::int64_t start, std::int64_t n) const;
 

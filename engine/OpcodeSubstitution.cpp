@@ -56,8 +56,8 @@ void SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     const std::string key = UpperKey(label);
     ThreadDecisions& names = run.state.ThreadNames;
 
-    if (const auto it = names.storedName.find(key); it != names.storedName.end() &&
-                                                    !it->second.empty()) {
+    if (const auto it = names.storedName.find(key);
+        it != names.storedName.end() && !it->second.empty()) {
         line = CustomThreadLine(it->second, StripOpcodeAndLabel(line, run.tables));
         run.Report(run.tx("Опкод заменён на Cleo-вариант опкода"), 0, n);
         return;
@@ -105,9 +105,8 @@ void SubstituteMissionStart(RunContext& run, std::string& line, int n) {
     }
     ReplaceQuestion q;
     q.caption = run.tx("Заменить? (Старт миссии)");
-    q.explanation = run.tx("Найден опкод старта миссии (Строка ") + std::to_string(n) +
-                    "):\r\n" + line + "\r\n" +
-                    run.tx(" Этот опкод не используется для старта Cleo-миссий.");
+    q.explanation = run.tx("Найден опкод старта миссии (Строка ") + std::to_string(n) + "):\r\n" +
+                    line + "\r\n" + run.tx(" Этот опкод не используется для старта Cleo-миссий.");
     q.nameLabel = run.tx("Имя Cleo-миссии:");
     q.showDelete = false;
     q.proposedName = "Mission";

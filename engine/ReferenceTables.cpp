@@ -25,7 +25,9 @@ void ForEachLine(std::string_view bytes, Fn&& fn) {
     }
 }
 
-bool TextLess(std::string_view a, std::string_view b) { return CompareText(a, b) < 0; }
+bool TextLess(std::string_view a, std::string_view b) {
+    return CompareText(a, b) < 0;
+}
 
 } // namespace
 
@@ -37,10 +39,9 @@ void ReferenceTables::LoadNamedGlobals(std::string_view fileBytes) {
         const auto eq = line.find('=');
         std::string entry = "$";
         entry += eq == std::string_view::npos ? line : line.substr(eq + 1);
-        const auto pos = std::lower_bound(namedGlobals_.begin(), namedGlobals_.end(), entry,
-                                          [](const std::string& a, const std::string& b) {
-                                              return TextLess(a, b);
-                                          });
+        const auto pos = std::lower_bound(
+            namedGlobals_.begin(), namedGlobals_.end(), entry,
+            [](const std::string& a, const std::string& b) { return TextLess(a, b); });
         if (pos == namedGlobals_.end() || CompareText(*pos, entry) != 0) {
             namedGlobals_.insert(pos, std::move(entry));
         }
@@ -77,10 +78,9 @@ void ReferenceTables::LoadKeywords(std::string_view fileBytes) {
 
 std::string_view ReferenceTables::KeywordOpcode(std::string_view keyword) const {
     const std::string key = UpperKey(keyword);
-    const auto it = std::lower_bound(byKeyword_.begin(), byKeyword_.end(), key,
-                                     [](const KeywordEntry& e, const std::string& k) {
-                                         return e.keyword < k;
-                                     });
+    const auto it =
+        std::lower_bound(byKeyword_.begin(), byKeyword_.end(), key,
+                         [](const KeywordEntry& e, const std::string& k) { return e.keyword < k; });
     if (it == byKeyword_.end() || it->keyword != key) {
         return {};
     }
@@ -90,10 +90,9 @@ std::string_view ReferenceTables::KeywordOpcode(std::string_view keyword) const 
 
 std::string_view ReferenceTables::OpcodeKeyword(std::string_view opcode) const {
     const std::string key = UpperKey(opcode);
-    const auto it = std::lower_bound(byOpcode_.begin(), byOpcode_.end(), key,
-                                     [](const OpcodeEntry& e, const std::string& k) {
-                                         return e.opcode < k;
-                                     });
+    const auto it =
+        std::lower_bound(byOpcode_.begin(), byOpcode_.end(), key,
+                         [](const OpcodeEntry& e, const std::string& k) { return e.opcode < k; });
     if (it == byOpcode_.end() || it->opcode != key) {
         return {};
     }
@@ -102,8 +101,9 @@ std::string_view ReferenceTables::OpcodeKeyword(std::string_view opcode) const {
 }
 
 bool ReferenceTables::IsNamedGlobal(std::string_view variable) const {
-    return std::binary_search(namedGlobals_.begin(), namedGlobals_.end(), variable,
-                              [](std::string_view a, std::string_view b) { return TextLess(a, b); });
+    return std::binary_search(
+        namedGlobals_.begin(), namedGlobals_.end(), variable,
+        [](std::string_view a, std::string_view b) { return TextLess(a, b); });
 }
 
 } // namespace scrivane

@@ -39,10 +39,10 @@ private:
         std::size_t index;
     };
 
-    std::vector<std::string> namedGlobals_;   // sorted, case ignored
-    std::vector<std::string> keywordTable_;   // "keyword=opcode", sorted, case ignored
-    std::vector<KeywordEntry> byKeyword_;     // sorted by keyword, then table order
-    std::vector<OpcodeEntry> byOpcode_;       // sorted by opcode, then table order
+    std::vector<std::string> namedGlobals_; // sorted, case ignored
+    std::vector<std::string> keywordTable_; // "keyword=opcode", sorted, case ignored
+    std::vector<KeywordEntry> byKeyword_;   // sorted by keyword, then table order
+    std::vector<OpcodeEntry> byOpcode_;     // sorted by opcode, then table order
 };
 
 // Reads both files by path and loads them in this order. When CustomVariables.ini cannot be

@@ -8,9 +8,9 @@
 namespace scrivane {
 namespace {
 
-constexpr std::array<std::string_view, 11> kTimerGlobals = {
-    "$6693", "$6704", "$6873", "$6960", "$7012", "$7234",
-    "$7235", "$7301", "$7318", "$1796", "$7422"};
+constexpr std::array<std::string_view, 11> kTimerGlobals = {"$6693", "$6704", "$6873", "$6960",
+                                                            "$7012", "$7234", "$7235", "$7301",
+                                                            "$7318", "$1796", "$7422"};
 
 constexpr std::array<std::string_view, 21> kStatusTextGlobals = {
     "$1936", "$6673", "$6681", "$6694", "$6705", "$6872", "$6874",
@@ -22,8 +22,7 @@ struct ReplacementKind {
     std::string_view found;
 };
 
-constexpr ReplacementKind kTimers{"Слишком много таймеров! Замените их вруную.",
-                                  "Найден таймер "};
+constexpr ReplacementKind kTimers{"Слишком много таймеров! Замените их вруную.", "Найден таймер "};
 constexpr ReplacementKind kStatusTexts{"Слишком много статус-текстов! Замените их вруную.",
                                        "Найден статус-текст "};
 

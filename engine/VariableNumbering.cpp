@@ -1,8 +1,7 @@
 // Phase 3: locals keep their numbers or are packed from slot 0; every other global then gets
 // a free run of slots; the information tables show the outcome.
-#include "Phases.h"
-
 #include "EngineErrors.h"
+#include "Phases.h"
 
 namespace scrivane {
 namespace {
@@ -74,7 +73,9 @@ void PlaceGlobals(RunContext& run) {
 
 } // namespace
 
-std::int32_t LocalNumberOf(std::string_view name) { return StrToInt(name.substr(0, name.find('@'))); }
+std::int32_t LocalNumberOf(std::string_view name) {
+    return StrToInt(name.substr(0, name.find('@')));
+}
 
 void FillVariableTables(RunContext& run) {
     BuildLocalArrays(run);

@@ -1,0 +1,52 @@
+// A host that records everything a run sends and answers questions from a queue.
+#pragma once
+
+#include "ConversionHost.h"
+#include "ConversionRun.h"
+#include "SourceLines.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace scrivane::test {
+
+class RecordingHost : public ConversionHost {
+public:
+    void ClearReport() override { report.clear(); }
+    void AddReportEntry(const ReportEntry& entry) override { report.push_back(entry); }
+    void SetProgress(int percent) override { progress.push_back(percent); }
+    void ShowLocals(const std::vector<VariableRow>& rows) override { locals = rows; }
+    void ShowGlobals(const std::vector<VariableRow>& rows) override { globals = rows; }
+    void ShowSlots(const std::vector<bool>& occupied) override { slots = occupied; }
+    ReplaceAnswer AskReplace(const ReplaceQuestion& question) override {
+        questions.push_back(question);
+        if (answers.empty()) {
+            return ReplaceAnswer{rcReplace, question.proposedName};
+        }
+        ReplaceAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void StartReportAlert() override { ++alerts; }
+    void SetResult(const std::string& text) override { result = text; }
+
+    std::vector<ReportEntry> report;
+    std::vector<int> progress;
+    std::vector<VariableRow> locals;
+    std::vector<VariableRow> globals;
+    std::vector<bool> slots;
+    std::vector<ReplaceQuestion> questions;
+    std::deque<ReplaceAnswer> answers;
+    int alerts = 0;
+    std::string result;
+};
+
+// Runs a conversion of `source` (split as the editor would) with UTF-8 texts.
+inline void Convert(RecordingHost& host, std::string_view source, RunOptions options = {},
+                    const ReferenceTables& tables = {}) {
+    options.encoding = TextEncoding::Utf8;
+    RunConversion(SplitSourceLines(source), options, tables, host);
+}
+
+} // namespace scrivane::test
