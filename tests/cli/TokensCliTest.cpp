@@ -1,0 +1,111 @@
+// `scrivane-cli tokens`: both output modes, standard input, byte escaping and the exit codes.
+#include "CliRun.h"
+
+#include <gtest/gtest.h>
+
+namespace scrivane::test {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kOpcodeLine = "0001: wait 250";
+const std::string kOpcodeTokens = "0\ttkOpcode\tvkGlobal\t0001\n"
+                                  "4\ttkOpcode\tvkGlobal\t:\n"
+                                  "5\ttkSpace\tvkGlobal\t \n"
+                                  "6\ttkKey\tvkGlobal\twait\n"
+                                  "10\ttkSpace\tvkGlobal\t \n"
+                                  "11\ttkNumber\tvkGlobal\t250\n"
+                                  "14\ttkNull\tvkGlobal\t\n";
+
+TEST(TokensVerb, PrintsEveryTokenOfAFileDownToTheEnd) {
+    const ScratchDir dir;
+    const CliResult r = RunCli({"tokens", dir.Write("a.txt", kOpcodeLine)});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, kOpcodeTokens);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(TokensVerb, DashReadsStandardInput) {
+    const CliResult r = RunCli({"tokens", "-"}, kOpcodeLine);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, kOpcodeTokens);
+}
+
+TEST(TokensVerb, EscapesControlAndHighBytes) {
+    const CliResult r = RunCli({"tokens", "-"}, "'a\\b\t\x01\x1f\x7f\x80\xff~'\r\n"s);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "0\ttkString\tvkGlobal\t'a\\\\b\\t\\x01\\x1F\\x7F\\x80\\xFF~'\n"
+                     "12\ttkSpace\tvkGlobal\t\\r\\n\n"
+                     "14\ttkNull\tvkGlobal\t\n");
+}
+
+TEST(TokensVerb, StopsAtTheFirstNulByte) {
+    const CliResult r = RunCli({"tokens", "-"}, "ab\0cd"s);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "0\ttkIdentifier\tvkGlobal\tab\n"
+                     "2\ttkNull\tvkGlobal\t\n");
+}
+
+TEST(TokensVerb, EmptyTextIsJustTheEnd) {
+    const CliResult r = RunCli({"tokens", "-"}, "");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "0\ttkNull\tvkGlobal\t\n");
+}
+
+// Lines split at CR LF, a lone CR and a lone LF; the final line end gives an empty last line.
+TEST(TokensVerb, LinesModeCarriesTheRangeAndPrintsIt) {
+    const std::string text = "{ c1\r\nc2 } $x\r@a\n\n";
+    const std::string want = "1\t0\ttkComment\tvkGlobal\t{ c1\n"
+                             "1\trange\t1\n"
+                             "2\t0\ttkComment\tvkGlobal\tc2 }\n"
+                             "2\t4\ttkSpace\tvkGlobal\t \n"
+                             "2\t5\ttkVar\tvkGlobal\t$x\n"
+                             "2\trange\t0\n"
+                             "3\t0\ttkLabel\tvkGlobal\t@a\n"
+                             "3\trange\t0\n"
+                             "4\trange\t0\n"
+                             "5\trange\t0\n";
+    const ScratchDir dir;
+    const CliResult fromFile = RunCli({"tokens", "--lines", dir.Write("a.txt", text)});
+    EXPECT_EQ(fromFile.exitCode, 0);
+    EXPECT_EQ(fromFile.out, want);
+
+    const CliResult fromStdin = RunCli({"tokens", "-", "--lines"}, text);
+    EXPECT_EQ(fromStdin.exitCode, 0);
+    EXPECT_EQ(fromStdin.out, want);
+}
+
+TEST(TokensVerb, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {{},
+                                                         {"tokens"},
+                                                         {"tokens", "--bogus", "a.txt"},
+                                                         {"tokens", "a.txt", "b.txt"},
+                                                         {"no-such-verb"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err, "");
+    }
+}
+
+TEST(TokensVerb, HelpExitsWithZero) {
+    const CliResult r = RunCli({"tokens", "--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("--lines"), std::string::npos);
+}
+
+TEST(TokensVerb, UnreadableSourceExitsWithTwoNamingIt) {
+    const ScratchDir dir;
+    for (const std::string& path : {dir.Path() + "/missing.txt", dir.Path()}) {
+        SCOPED_TRACE(path);
+        const CliResult r = RunCli({"tokens", path});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
+} // namespace scrivane::test
