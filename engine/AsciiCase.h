@@ -49,4 +49,25 @@ inline int CompareText(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+// Hashing and equality without regard to case, usable for lookups by string_view.
+struct CaseInsensitiveHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        std::size_t h = 14695981039346656037u;
+        // Setting bit 5 folds the letters' cases together; other bytes that it merges only
+        // share a hash, and equality still tells them apart.
+        for (const char c : text) {
+            h = (h ^ (static_cast<unsigned char>(c) | 0x20u)) * 1099511628211u;
+        }
+        return h;
+    }
+};
+
+struct CaseInsensitiveEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
+        return SameText(a, b);
+    }
+};
+
 } // namespace scrivane

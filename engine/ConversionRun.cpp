@@ -33,6 +33,8 @@ void RunConversion(const std::vector<std::string_view>& lines, const RunOptions&
     const RunCleanup cleanup(run);
 
     const std::string sourceText = JoinSourceLines(lines);
+    // The result is the source plus a header and small rewrites; one allocation covers it.
+    run.state.ResultText.reserve(sourceText.size() + sourceText.size() / 8 + 4096);
     run.Report(run.tx("Сканирование кода..."), 0, -1);
     ScanDeclarationsAndVariables(run, sourceText);
     host.SetProgress(100);

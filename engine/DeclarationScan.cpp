@@ -63,13 +63,19 @@ public:
     }
 
 private:
+    // The percentage only grows with the position, so it is recomputed only once the position
+    // reaches the next point where the rounded value changes.
     void UpdateProgress() {
         const std::int64_t pos = lexer_.GetTokenPos();
+        if (pos < nextChange_) {
+            return;
+        }
         // 100 * pos / length rounded half away from zero; pos and length are not negative.
-        const auto percent = static_cast<int>((200 * pos + length_) / (2 * length_));
+        const std::int64_t percent = (200 * pos + length_) / (2 * length_);
+        nextChange_ = ((2 * percent + 1) * length_ + 199) / 200;
         if (percent != lastPercent_) {
             lastPercent_ = percent;
-            run_.host.SetProgress(percent);
+            run_.host.SetProgress(static_cast<int>(percent));
         }
     }
 
@@ -90,7 +96,7 @@ private:
                 return;
             }
             lexer_.Next();
-            const std::string name = lexer_.GetToken();
+            const std::string_view name = lexer_.TokenView();
             if (lexer_.GetTokenKindValue() == tkVar && ReadDeclaration(name)) {
                 continue;
             }
@@ -107,7 +113,7 @@ private:
 
     // Reads the rest of a declaration after its variable. Returns true when an array was
     // registered and the rest of its line skipped, so the keyword check does not follow.
-    bool ReadDeclaration(const std::string& name) {
+    bool ReadDeclaration(std::string_view name) {
         lexer_.Next();
         SkipNoiseTokens();
         if (lexer_.TokenView() == ":") {
@@ -186,7 +192,8 @@ private:
     RunContext& run_;
     TSynSannySyn& lexer_;
     std::int64_t length_;
-    int lastPercent_ = -1;
+    std::int64_t lastPercent_ = -1;
+    std::int64_t nextChange_ = 0;
 };
 
 } // namespace

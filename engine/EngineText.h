@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace scrivane {
 
@@ -14,12 +15,19 @@ class EngineText {
 public:
     explicit EngineText(TextEncoding encoding) : encoding_(encoding) {}
 
-    [[nodiscard]] std::string operator()(std::string_view utf8) const {
-        return encoding_ == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
+    // `utf8` is one of the run's fixed texts: a literal, whose address identifies it, so each
+    // is converted once per run however many report entries repeat it.
+    [[nodiscard]] const std::string& operator()(std::string_view utf8) const {
+        auto [it, added] = cache_.try_emplace(utf8.data());
+        if (added) {
+            it->second = encoding_ == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
+        }
+        return it->second;
     }
 
 private:
     TextEncoding encoding_;
+    mutable std::unordered_map<const char*, std::string> cache_;
 };
 
 // "Строка "TEXT" не является hex-значением!"

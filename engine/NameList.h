@@ -21,14 +21,18 @@ public:
 
     // Index of `name`, or -1.
     [[nodiscard]] std::ptrdiff_t IndexOf(std::string_view name) const {
-        const auto it = index_.find(UpperKey(name));
+        const auto it = index_.find(name);
         return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
     }
     [[nodiscard]] bool Contains(std::string_view name) const { return IndexOf(name) >= 0; }
 
     // Appends unless present (ignoring case); returns the entry's index either way.
     std::size_t Add(std::string_view name, Value value) {
-        const auto [it, added] = index_.try_emplace(UpperKey(name), entries_.size());
+        const auto found = index_.find(name);
+        if (found != index_.end()) {
+            return found->second;
+        }
+        const auto [it, added] = index_.try_emplace(std::string(name), entries_.size());
         if (added) {
             entries_.push_back(Entry{std::string(name), std::move(value)});
         }
@@ -43,7 +47,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index_;
 };
 
 } // namespace scrivane

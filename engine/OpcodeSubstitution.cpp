@@ -45,13 +45,6 @@ std::string CustomThreadLine(std::string_view name, std::string_view rest) {
 
 void SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     run.Report(run.tx("Найден опкод ") + line, 0, -1);
-    ReplaceQuestion q;
-    q.showDelete = true;
-    q.nameLabel = run.tx("Имя Cleo-скрипта:");
-    q.explanation = run.tx("Найден опкод создания простого потока (Строка ") + std::to_string(n) +
-                    "):\r\n" + line + "\r\n" +
-                    run.tx(" Этот опкод не работает в Cleo-скриптах, т.к. каждый скрипт - "
-                           "отдельный и единственный поток.");
     const std::string label(LabelNameOf(line));
     const std::string key = UpperKey(label);
     ThreadDecisions& names = run.state.ThreadNames;
@@ -72,6 +65,13 @@ void SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
         return;
     }
 
+    ReplaceQuestion q;
+    q.showDelete = true;
+    q.nameLabel = run.tx("Имя Cleo-скрипта:");
+    q.explanation = run.tx("Найден опкод создания простого потока (Строка ") + std::to_string(n) +
+                    "):\r\n" + line + "\r\n" +
+                    run.tx(" Этот опкод не работает в Cleo-скриптах, т.к. каждый скрипт - "
+                           "отдельный и единственный поток.");
     q.proposedName = label + ".cs";
     q.label = label;
     q.caption = run.tx("Заменить? (Создание потока)");

@@ -1,5 +1,6 @@
 #include "EngineErrors.h"
 #include "RecordingHost.h"
+#include "Sanny.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,32 @@ TEST(Run, MissionStartInsideMissionWarns) {
     EXPECT_EQ(host.report.back().level, 1);
     EXPECT_EQ(host.report.back().line, 2);
     EXPECT_EQ(host.result.substr(0, 13), "{$CLEO .cm}\r\n");
+}
+
+} // namespace
+} // namespace scrivane::test
+
+namespace scrivane::test {
+namespace {
+
+// The gauge follows every token's position, rounded half away from zero, set only on change.
+TEST(Run, ProgressFollowsTokenPositions) {
+    const std::string source = "0001: wait 250\r\n$A = 1 // x\r\n:L\r\n0002: jump @L\r\n12@ = 7";
+    std::vector<int> expected;
+    TSynSannySyn lexer;
+    lexer.SetLine(source, 1);
+    const auto length = static_cast<std::int64_t>(source.size());
+    for (; !lexer.GetEol(); lexer.Next()) {
+        const auto percent = static_cast<int>((200 * lexer.GetTokenPos() + length) / (2 * length));
+        if (expected.empty() || expected.back() != percent) {
+            expected.push_back(percent);
+        }
+    }
+    expected.push_back(100);
+    RecordingHost host;
+    Convert(host, source);
+    EXPECT_EQ(host.progress, expected);
+    EXPECT_GT(expected.size(), 10U);
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+// Whole conversion runs over generated sources of growing size. The host formats every report
+// entry the way the command line writes its JSON report, so the figure includes that cost.
+#include "ConversionRun.h"
+#include "EngineScript.h"
+#include "SourceLines.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+using namespace scrivane;
+
+class CountingHost : public ConversionHost {
+public:
+    void ClearReport() override { reportBytes = 0; }
+    void AddReportEntry(const ReportEntry& entry) override {
+        std::string line = R"({"level":)" + std::to_string(entry.level) + R"(,"line":)" +
+                           (entry.line > 0 ? std::to_string(entry.line) : "null") +
+                           R"(,"message":")" + entry.message + "\"}\n";
+        reportBytes += line.size();
+    }
+    void SetProgress(int) override {}
+    void ShowLocals(const std::vector<VariableRow>& rows) override { rowCount += rows.size(); }
+    void ShowGlobals(const std::vector<VariableRow>& rows) override { rowCount += rows.size(); }
+    void ShowSlots(const std::vector<bool>& occupied) override { rowCount += occupied.size(); }
+    ReplaceAnswer AskReplace(const ReplaceQuestion& q) override {
+        return {rcReplace, q.proposedName};
+    }
+    void SetResult(const std::string& text) override { resultBytes = text.size(); }
+
+    std::size_t reportBytes = 0;
+    std::size_t rowCount = 0;
+    std::size_t resultBytes = 0;
+};
+
+void BM_Conversion(benchmark::State& state) {
+    const std::string source = bench::MakeEngineScript(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string_view> lines = SplitSourceLines(source);
+    ReferenceTables tables;
+    tables.LoadKeywords("014E=start_timer\n004F=create_thread\n0001=wait\n");
+    RunOptions options;
+    options.closeGaps = true;
+    CountingHost host;
+    for (auto _ : state) {
+        RunConversion(lines, options, tables, host);
+        benchmark::DoNotOptimize(host.resultBytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(source.size()));
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["report_bytes"] = static_cast<double>(host.reportBytes);
+}
+
+BENCHMARK(BM_Conversion)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
