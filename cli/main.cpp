@@ -1,5 +1,6 @@
 // scrivane-cli: the command-line front end over the lexer and the conversion engine.
 #include "CliCommon.h"
+#include "ConvertCommand.h"
 #include "TokensCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -14,10 +15,12 @@ int main(int argc, char** argv) {
     bool byLines = false;
     auto* tokens = app.add_subcommand(
         "tokens", "Print the lexer's tokens of SOURCE (POS, KIND, VARKIND, TEXT per line)");
-    tokens->add_option("SOURCE", tokensSource, "Script file, or - for standard input")
-        ->required();
+    tokens->add_option("SOURCE", tokensSource, "Script file, or - for standard input")->required();
     tokens->add_flag("--lines", byLines,
                      "Editor mode: scan line by line, carry the range, print each line's range");
+
+    ConvertSettings convertSettings;
+    auto* convert = AddConvertCommand(app, convertSettings);
 
     try {
         app.parse(argc, argv);
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
         }
         std::cout.flush();
         return kExitOk;
+    }
+    if (convert->parsed()) {
+        return RunConvertCommand(convertSettings);
     }
     return kExitOk;
 }

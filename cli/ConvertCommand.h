@@ -1,0 +1,36 @@
+// `scrivane-cli convert`: one conversion run without a window. The options stand for the
+// window's settings tab and for the user's answers in the replacement dialog.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace scrivane::cli {
+
+struct ConvertSettings {
+    std::string source;
+    std::string output; // empty or "-": standard output
+    std::string keywords = "keywords.txt";
+    std::string customVariables = "CustomVariables.ini";
+    std::string type = "auto";
+    bool closeGaps = false;
+    std::string report; // empty: readable lines on standard error
+    std::string encoding = "windows-1251";
+    std::string threadCreate = "replace";
+    std::vector<std::string> names; // LABEL=NAME
+    std::string missionStart = "replace";
+    std::optional<std::string> missionName;
+};
+
+// Declares the verb and its options on `app`; the parsed values land in `settings`.
+CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings);
+
+// Runs the conversion; returns the process exit code.
+int RunConvertCommand(const ConvertSettings& settings);
+
+} // namespace scrivane::cli
