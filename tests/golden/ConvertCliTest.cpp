@@ -1,0 +1,171 @@
+// The convert verb as a program: streams, files, exit codes and help, beyond what the golden
+// cases check.
+#include "CliProcess.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace scrivane::golden {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBuilderDir = fs::path(GOLDEN_DIR) / "builder";
+
+constexpr const char* kSource = "$X = 1\n004F: create_thread @WORKER\n0417: start_mission 1";
+constexpr const char* kResult = "{$CLEO}\r\n\r\n0A95: enable_thread_saving\r\n\r\nconst\r\n"
+                                "  _X = 0@\r\nend\r\n\r\n_X = 1\r\n"
+                                "0A92: create_custom_thread \"WORKER.cs\"  \r\n"
+                                "0A94: start_custom_mission \"Mission\"\r\n";
+// A number index beyond 32 bits stops the run in its last phase.
+constexpr const char* kFailingSource = "$A[99999999999] = 1";
+
+class ConvertCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = ScratchDir(std::string("cli_") + info->name());
+        WriteBytes(dir_ / "source.txt", kSource);
+        WriteBytes(dir_ / "failing.txt", kFailingSource);
+        fs::create_directories(dir_ / "streams");
+    }
+
+    // The shared builder files, unless the test names its own.
+    CliOutcome Convert(std::vector<std::string> arguments, const std::string& input = {}) {
+        arguments.insert(arguments.begin(), "convert");
+        for (const auto& [option, file] :
+             {std::pair{"--keywords", "keywords.txt"},
+              std::pair{"--custom-variables", "CustomVariables.ini"}}) {
+            if (std::ranges::find(arguments, option) == arguments.end()) {
+                arguments.insert(arguments.end(), {option, (kBuilderDir / file).string()});
+            }
+        }
+        return RunCli(arguments, dir_, dir_ / "streams", input);
+    }
+
+    // Files of the folder other than the ones a test made itself: left-over temporary files.
+    std::vector<std::string> StrayFiles(const std::vector<std::string>& known) const {
+        std::vector<std::string> stray;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const auto name = entry.path().filename().string();
+            if (entry.is_regular_file() && std::ranges::find(known, name) == known.end()) {
+                stray.push_back(name);
+            }
+        }
+        return stray;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ConvertCli, ResultOnStandardOutputAndPlainReportOnStandardError) {
+    const CliOutcome outcome = Convert({"source.txt"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    EXPECT_EQ(outcome.standardOutput, kResult);
+    EXPECT_NE(outcome.standardError.find("info: Сканирование кода...\n"), std::string::npos);
+    EXPECT_NE(outcome.standardError.find(
+                  "info, line 2: Выбрано действие: заменить на Cleo-вариант опкода\n"),
+              std::string::npos)
+        << outcome.standardError;
+}
+
+TEST_F(ConvertCli, ReadsTheSourceFromStandardInput) {
+    const CliOutcome outcome = Convert({"-", "--report", "report.jsonl"}, kSource);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    EXPECT_EQ(outcome.standardOutput, kResult);
+}
+
+TEST_F(ConvertCli, ReportLinesAreCompactJsonInUtf8) {
+    const CliOutcome outcome = Convert({"source.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    const std::string report = ReadBytes(dir_ / "r.jsonl");
+    EXPECT_EQ(report.substr(0, report.find('\n') + 1),
+              "{\"level\":0,\"line\":null,\"message\":\"Сканирование кода...\"}\n");
+    EXPECT_NE(report.find("{\"level\":0,\"line\":2,\"message\":\"Выбрано действие: заменить на "
+                          "Cleo-вариант опкода\"}\n"),
+              std::string::npos)
+        << report;
+    EXPECT_TRUE(outcome.standardOutput.empty());
+    EXPECT_TRUE(outcome.standardError.empty()) << outcome.standardError;
+}
+
+TEST_F(ConvertCli, AFailedRunKeepsTheOutputFileAndStillWritesTheReport) {
+    WriteBytes(dir_ / "out.txt", "old result");
+    const CliOutcome outcome = Convert({"failing.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.standardError.find("'99999999999' is not a valid integer value"),
+              std::string::npos)
+        << outcome.standardError;
+    EXPECT_EQ(ReadBytes(dir_ / "out.txt"), "old result");
+    EXPECT_NE(ReadBytes(dir_ / "r.jsonl").find("\"Преобразование...\""), std::string::npos);
+    EXPECT_TRUE(outcome.standardOutput.empty());
+    EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt", "r.jsonl"}),
+              std::vector<std::string>{});
+}
+
+TEST_F(ConvertCli, AFailedRunWritesNothingToStandardOutput) {
+    const CliOutcome outcome = Convert({"failing.txt"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.standardOutput.empty());
+    EXPECT_NE(outcome.standardError.find("info: Преобразование...\n"), std::string::npos)
+        << outcome.standardError;
+}
+
+TEST_F(ConvertCli, ASuccessfulRunReplacesTheOutputFileWhole) {
+    WriteBytes(dir_ / "out.txt", std::string(100000, 'x'));
+    const CliOutcome outcome = Convert({"source.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    EXPECT_EQ(ReadBytes(dir_ / "out.txt"), kResult);
+    EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt", "r.jsonl"}),
+              std::vector<std::string>{});
+}
+
+TEST_F(ConvertCli, FilesThatCannotBeReadOrWrittenExitWithTwo) {
+    // The error names the file.
+    const std::vector<std::vector<std::string>> cases = {
+        {"missing.txt"},
+        {"source.txt", "--keywords", "missing-keywords.txt"},
+        {"source.txt", "--custom-variables", "missing.ini"},
+        {"source.txt", "-o", "no-such-dir/out.txt"},
+        {"source.txt", "--report", "no-such-dir/r.jsonl"},
+        {"failing.txt", "--report", "no-such-dir/r.jsonl"},
+    };
+    for (const auto& arguments : cases) {
+        const std::string& file = arguments.size() == 1 ? arguments[0] : arguments.back();
+        const CliOutcome outcome = Convert(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << file;
+        EXPECT_TRUE(outcome.standardOutput.empty()) << file;
+        EXPECT_NE(outcome.standardError.find(file), std::string::npos) << outcome.standardError;
+    }
+}
+
+TEST_F(ConvertCli, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"source.txt", "--no-such-option"},
+        {"source.txt", "--type", "plain"},
+        {"source.txt", "--thread-create", "skip"},
+        {"source.txt", "--mission-start", "delete"},
+        {"source.txt", "--encoding", "koi8-r"},
+        {"source.txt", "--name", "WORKER"},
+        {"source.txt", "--name", "WORKER=\xE2\x9C\x93"},
+    };
+    for (const auto& arguments : cases) {
+        const CliOutcome outcome = Convert(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << (arguments.empty() ? "" : arguments.back());
+        EXPECT_TRUE(outcome.standardOutput.empty());
+    }
+}
+
+TEST_F(ConvertCli, HelpDocumentsEveryOptionAndTheExitCodes) {
+    const CliOutcome outcome = RunCli({"convert", "--help"}, dir_, dir_ / "streams");
+    ASSERT_EQ(outcome.exitCode, 0);
+    for (const char* text : {"SOURCE", "--output", "--keywords", "--custom-variables", "--type",
+                             "--close-gaps", "--report", "--encoding", "--thread-create", "--name",
+                             "--mission-start", "--mission-name", "\"line\":null", "Exit status"}) {
+        EXPECT_NE(outcome.standardOutput.find(text), std::string::npos) << text;
+    }
+}
+
+} // namespace
+} // namespace scrivane::golden
