@@ -1,0 +1,242 @@
+#include "CodeEditor.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMimeData>
+
+namespace scrivane {
+namespace {
+
+// QScintilla sizes its styles in points: 13 pixels are 10 points, 11 pixels 8 points.
+QFont EditorFont(int pointSize) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+int DigitCount(int number) {
+    int digits = 1;
+    for (; number >= 10; number /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+} // namespace
+
+TCodeEditor::TCodeEditor(TSynSannySyn& highlighter, Options options, QWidget* parent)
+    : QsciScintilla(parent), lexer_(new TSannyQsciLexer(highlighter, this)), options_(options) {
+    setUtf8(true);
+    setEolMode(EolUnix);
+    lexer_->SetBaseFont(EditorFont(10));
+    setLexer(lexer_);
+    SetUpView(options);
+    gutterStyle_.setFont(EditorFont(8));
+    gutterStyle_.setColor(QColor(Qt::black));
+    gutterStyle_.setPaper(QApplication::palette().color(QPalette::Button));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { RefreshGutter(); });
+    connect(this, &QsciScintilla::linesChanged, this, &TCodeEditor::RefreshGutter);
+}
+
+void TCodeEditor::SetUpView(const Options& options) {
+    setAutoIndent(true);
+    setIndentationsUseTabs(false);
+    setTabWidth(8);
+    setTabIndents(true);
+    setBackspaceUnindents(true);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(80);
+    setEdgeColor(QColor(0xC0, 0xC0, 0xC0));
+    setCaretLineVisible(false);
+    setMarginType(0, TextMarginRightJustified);
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, static_cast<unsigned long>(SCVS_USERACCESSIBLE));
+    SendScintilla(SCI_SETENDATLASTLINE, static_cast<unsigned long>(!options.scrollPastEnd));
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+    SendScintilla(SCI_SETMOUSEDOWNCAPTURES, 1UL);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void TCodeEditor::SetFileFormat(const TextFileFormat& format) {
+    format_ = format;
+    SetEncoding(format.encoding);
+}
+
+void TCodeEditor::SetEncoding(TextEncoding encoding) {
+    format_.encoding = encoding;
+    if (format_.encoding != TextEncoding::Utf8) {
+        format_.byteOrderMark = false;
+    }
+    lexer_->SetEncoding(encoding);
+    SendScintilla(SCI_COLOURISE, 0UL, -1L);
+}
+
+void TCodeEditor::SetPlainText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    RefreshGutter();
+}
+
+void TCodeEditor::SetNumbering(bool shown) {
+    numbering_ = shown;
+    RefreshGutter();
+}
+
+QString TCodeEditor::GutterText(int line) const {
+    if (!numbering_) {
+        return {};
+    }
+    return MarginTextOf(line).trimmed();
+}
+
+QString TCodeEditor::MarginTextOf(int line) const {
+    const auto index = static_cast<unsigned long>(line);
+    const long length = SendScintilla(SCI_MARGINGETTEXT, index, static_cast<void*>(nullptr));
+    QByteArray bytes(static_cast<qsizetype>(length) + 1, '\0');
+    SendScintilla(SCI_MARGINGETTEXT, index, static_cast<void*>(bytes.data()));
+    bytes.truncate(static_cast<qsizetype>(length));
+    return QString::fromUtf8(bytes);
+}
+
+void TCodeEditor::RefreshGutter() {
+    if (!numbering_) {
+        if (marginWidth(0) != 0) {
+            setMarginWidth(0, 0);
+        }
+        return;
+    }
+    const int lineCount = lines();
+    const int digits = std::max(4, DigitCount(lineCount));
+    const QFontMetrics metrics(gutterStyle_.font());
+    const int width = metrics.horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) + 5;
+    if (digits != digits_ || marginWidth(0) != width) {
+        digits_ = digits;
+        setMarginWidth(0, width);
+    }
+    const auto first = static_cast<int>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const auto shown = static_cast<int>(SendScintilla(SCI_LINESONSCREEN)) + 1;
+    for (int line = first; line < std::min(lineCount, first + shown); ++line) {
+        const QString text =
+            QString::number(line + 1).rightJustified(digits_, QLatin1Char('0')) + QLatin1Char(' ');
+        if (MarginTextOf(line) != text) {
+            setMarginText(line, text, gutterStyle_);
+        }
+    }
+}
+
+void TCodeEditor::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+    }
+    QsciScintilla::mousePressEvent(event);
+}
+
+void TCodeEditor::contextMenuEvent(QContextMenuEvent* event) {
+    if (contextMenu_ == nullptr) {
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    contextMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+void TCodeEditor::keyPressEvent(QKeyEvent* event) {
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_End && (mods == Qt::NoModifier || mods == Qt::ShiftModifier) &&
+        MoveToTextEnd(mods == Qt::ShiftModifier)) {
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+// End goes first to the end of the line's text without its trailing blanks and tabs.
+bool TCodeEditor::MoveToTextEnd(bool extend) {
+    int line = 0;
+    int index = 0;
+    getCursorPosition(&line, &index);
+    const QString text = this->text(line);
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == QLatin1Char('\n') || text[end - 1] == QLatin1Char('\r'))) {
+        --end;
+    }
+    qsizetype trimmed = end;
+    while (trimmed > 0 &&
+           (text[trimmed - 1] == QLatin1Char(' ') || text[trimmed - 1] == QLatin1Char('\t'))) {
+        --trimmed;
+    }
+    const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long target = linePos + text.left(trimmed).toUtf8().size();
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (trimmed == end || caret == target) {
+        return false;
+    }
+    SendScintilla(extend ? SCI_SETCURRENTPOS : SCI_GOTOPOS, static_cast<unsigned long>(target));
+    if (!extend) {
+        return true;
+    }
+    SendScintilla(SCI_SCROLLCARET);
+    return true;
+}
+
+bool TCodeEditor::CarriesFiles(const QMimeData* mime) const {
+    return mime != nullptr && mime->hasUrls();
+}
+
+void TCodeEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (CarriesFiles(event->mimeData())) {
+        if (options_.acceptsFiles) {
+            event->acceptProposedAction();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+    QsciScintilla::dragEnterEvent(event);
+}
+
+void TCodeEditor::dragMoveEvent(QDragMoveEvent* event) {
+    if (CarriesFiles(event->mimeData())) {
+        if (options_.acceptsFiles) {
+            event->acceptProposedAction();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+    QsciScintilla::dragMoveEvent(event);
+}
+
+void TCodeEditor::dropEvent(QDropEvent* event) {
+    if (!CarriesFiles(event->mimeData())) {
+        QsciScintilla::dropEvent(event);
+        return;
+    }
+    if (!options_.acceptsFiles) {
+        event->ignore();
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            paths << url.toLocalFile();
+        }
+    }
+    event->acceptProposedAction();
+    if (!paths.isEmpty()) {
+        emit FilesDropped(paths);
+    }
+}
+
+} // namespace scrivane

@@ -1,0 +1,67 @@
+// One of the two script editors (SynEdit1, SynEdit2): QScintilla set up like the original
+// editor, coloured by the shared lexer, with a zero-padded line-number gutter, the Russian
+// context menu, focus on right click, and the file format it last loaded.
+#pragma once
+
+#include "SannyQsciLexer.h"
+#include "TextFileFormat.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <Qsci/qscistyle.h>
+
+class QMenu;
+
+namespace scrivane {
+
+class TCodeEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    struct Options {
+        bool acceptsFiles = false;  // eoDropFiles
+        bool scrollPastEnd = false; // eoScrollPastEof
+    };
+
+    TCodeEditor(TSynSannySyn& highlighter, Options options, QWidget* parent);
+
+    [[nodiscard]] const TextFileFormat& FileFormat() const { return format_; }
+    void SetFileFormat(const TextFileFormat& format);
+    void SetEncoding(TextEncoding encoding);
+    // Replaces the whole text; "\n" separates lines.
+    void SetPlainText(const QString& text);
+
+    void SetNumbering(bool shown);
+    [[nodiscard]] bool Numbering() const { return numbering_; }
+    // The gutter's text against a document line (0-based), as last drawn.
+    [[nodiscard]] QString GutterText(int line) const;
+    [[nodiscard]] int GutterDigits() const { return digits_; }
+
+    void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+
+signals:
+    void FilesDropped(const QStringList& paths);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void SetUpView(const Options& options);
+    void RefreshGutter();
+    [[nodiscard]] QString MarginTextOf(int line) const;
+    bool MoveToTextEnd(bool extend);
+    [[nodiscard]] bool CarriesFiles(const QMimeData* mime) const;
+
+    TSannyQsciLexer* lexer_;
+    TextFileFormat format_;
+    Options options_;
+    QsciStyle gutterStyle_;
+    QMenu* contextMenu_ = nullptr;
+    bool numbering_ = false;
+    int digits_ = 4;
+};
+
+} // namespace scrivane

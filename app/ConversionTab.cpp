@@ -1,0 +1,131 @@
+#include "ConversionTab.h"
+
+#include "SnapSplitter.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace scrivane {
+namespace {
+
+constexpr int kButtonRowHeight = 39;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+// A panel: a fixed row for the buttons (placed by the caller) above an editor that follows
+// the panel's size.
+QWidget* MakePanel(QWidget* parent, const char* name, QWidget** buttonRow, TCodeEditor* editor) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    *buttonRow = new QWidget(panel);
+    (*buttonRow)->setFixedHeight(kButtonRowHeight);
+    (*buttonRow)->setMinimumWidth(0);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(*buttonRow);
+    layout->addWidget(editor, 1);
+    editor->setParent(panel);
+    return panel;
+}
+
+} // namespace
+
+TConversionTab::TConversionTab(TSynSannySyn& highlighter, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabOptimize"));
+    Panel1 = MakeSourcePanel(highlighter);
+    Panel2 = MakeResultPanel(highlighter);
+    Splitter1 = new TSnapSplitter(Panel1, Panel2, this);
+    Panel3 = MakeBottomStrip();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Splitter1, 1);
+    layout->addWidget(Panel3);
+    Splitter1->setSizes({272, 256});
+}
+
+QWidget* TConversionTab::MakeSourcePanel(TSynSannySyn& highlighter) {
+    SynEdit1 = new TCodeEditor(highlighter, {.acceptsFiles = true, .scrollPastEnd = true}, this);
+    SynEdit1->setObjectName(QStringLiteral("SynEdit1"));
+    QWidget* row = nullptr;
+    QWidget* panel = MakePanel(this, "Panel1", &row, SynEdit1);
+    Button2 = MakeButton(row, "Button2", QStringLiteral("Открыть..."), {0, 7, 67, 21});
+    Button3 = MakeButton(row, "Button3", QStringLiteral("Сохранить..."), {72, 7, 73, 21});
+    ToolBar1 = new QToolBar(row);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(152, 5, 88, 28);
+    ToolBar1->setFocusPolicy(Qt::TabFocus);
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: none; }"));
+    DropdownMenu = new QMenu(this);
+    DropdownMenu->setObjectName(QStringLiteral("DropdownMenu"));
+    ToolButton1 = new QToolButton(ToolBar1);
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    ToolButton1->setText(QStringLiteral("Копировать из:"));
+    ToolButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolButton1->setPopupMode(QToolButton::InstantPopup);
+    ToolButton1->setMenu(DropdownMenu);
+    ToolButton1->setFixedSize(85, 21);
+    ToolButton1->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    ToolButton1->setFocusPolicy(Qt::TabFocus);
+    QPalette greyed = ToolButton1->palette();
+    greyed.setColor(QPalette::ButtonText, greyed.color(QPalette::Disabled, QPalette::ButtonText));
+    ToolButton1->setPalette(greyed);
+    ToolBar1->addWidget(ToolButton1);
+    return panel;
+}
+
+QWidget* TConversionTab::MakeResultPanel(TSynSannySyn& highlighter) {
+    SynEdit2 = new TCodeEditor(highlighter, {.acceptsFiles = false, .scrollPastEnd = false}, this);
+    SynEdit2->setObjectName(QStringLiteral("SynEdit2"));
+    QWidget* row = nullptr;
+    QWidget* panel = MakePanel(this, "Panel2", &row, SynEdit2);
+    Button1 = MakeButton(row, "Button1", QStringLiteral("Открыть..."), {0, 7, 67, 20});
+    Button4 = MakeButton(row, "Button4", QStringLiteral("Сохранить..."), {72, 7, 73, 20});
+    BtnCopyInSB =
+        MakeButton(row, "BtnCopyInSB", QStringLiteral("Копировать в SB"), {151, 7, 98, 20});
+    BtnCopyInSB->setToolTip(QStringLiteral("Переключиться в SB, вставить код и сохранить его"));
+    return panel;
+}
+
+QWidget* TConversionTab::MakeBottomStrip() {
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Panel3"));
+    strip->setFixedHeight(33);
+    BtnOptimize = new QPushButton(QStringLiteral("Преобразовать"), strip);
+    BtnOptimize->setObjectName(QStringLiteral("BtnOptimize"));
+    BtnOptimize->setFixedSize(98, 20);
+    ChNumeration = new QCheckBox(QStringLiteral("Нумерация"), strip);
+    ChNumeration->setObjectName(QStringLiteral("ChNumeration"));
+    ChNumeration->setFixedHeight(17);
+    Gauge1 = new QProgressBar(strip);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    Gauge1->setTextVisible(true);
+    Gauge1->setAlignment(Qt::AlignCenter);
+    Gauge1->setFixedSize(241, 18);
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(6, 0, 7, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BtnOptimize);
+    layout->addSpacing(24);
+    layout->addWidget(ChNumeration);
+    layout->addStretch(1);
+    layout->addWidget(Gauge1);
+    return strip;
+}
+
+} // namespace scrivane

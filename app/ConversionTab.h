@@ -1,0 +1,50 @@
+// TabOptimize: the source side (Panel1) and the result side (Panel2) on either side of
+// Splitter1, each with its row of buttons above its editor, and the bottom strip (Panel3) with
+// "Преобразовать", "Нумерация" and the gauge at the strip's right edge.
+#pragma once
+
+#include "CodeEditor.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+namespace scrivane {
+
+class TSnapSplitter;
+
+class TConversionTab : public QWidget {
+    Q_OBJECT
+public:
+    TConversionTab(TSynSannySyn& highlighter, QWidget* parent);
+
+    QWidget* Panel1;
+    QWidget* Panel2;
+    QWidget* Panel3;
+    TSnapSplitter* Splitter1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton1;
+    QMenu* DropdownMenu;
+    TCodeEditor* SynEdit1;
+    QPushButton* Button1;
+    QPushButton* Button4;
+    QPushButton* BtnCopyInSB;
+    TCodeEditor* SynEdit2;
+    QPushButton* BtnOptimize;
+    QCheckBox* ChNumeration;
+    QProgressBar* Gauge1;
+
+private:
+    QWidget* MakeSourcePanel(TSynSannySyn& highlighter);
+    QWidget* MakeResultPanel(TSynSannySyn& highlighter);
+    QWidget* MakeBottomStrip();
+};
+
+} // namespace scrivane

@@ -1,0 +1,34 @@
+#include "ErrorBox.h"
+
+#include "TextCodec.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace scrivane {
+
+QString ErrorBoxText(QString text) {
+    if (!text.isEmpty() && text.back() > QLatin1Char('.')) {
+        text += QLatin1Char('.');
+    }
+    return text;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Scrivane"), ErrorBoxText(text),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void RunCommand(QWidget* parent, const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        const std::string_view bytes = error.what();
+        ShowErrorBox(parent, DecodeBytes(bytes, IsValidUtf8(bytes) ? TextEncoding::Utf8
+                                                                   : TextEncoding::Windows1251));
+    }
+}
+
+} // namespace scrivane

@@ -1,0 +1,25 @@
+// The application's standard error message box: title "Scrivane", an error icon, one "OK"
+// button, and the error's text with a full stop added when its last character sorts after ".".
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class QWidget;
+
+namespace scrivane {
+
+QString ErrorBoxText(QString text);
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+// An error of a window command, its text already in UTF-8.
+class ECommandError : public std::runtime_error {
+public:
+    explicit ECommandError(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+// Runs one command; an error that escapes it ends the command and is shown in the box.
+void RunCommand(QWidget* parent, const std::function<void()>& command);
+
+} // namespace scrivane

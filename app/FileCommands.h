@@ -1,0 +1,32 @@
+// Opening and saving the editors' files: OpenDialog1 and SaveDialog1 (one of each for both
+// editors, so each proposes the name last chosen in it), reading with the encoding and
+// line-end rules, and saving atomically so a failed save leaves the old file whole.
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+namespace scrivane {
+
+class TCodeEditor;
+
+class TFileCommands {
+public:
+    explicit TFileCommands(QWidget* window);
+
+    QFileDialog* OpenDialog1;
+    QFileDialog* SaveDialog1;
+
+    // The chosen file, or an empty text when the dialog was cancelled.
+    QString RunOpenDialog();
+    QString RunSaveDialog();
+};
+
+// Both throw ECommandError ("Cannot open file ...", "Cannot create file ...") and leave the
+// editor or the file as it was.
+void LoadFileInto(TCodeEditor& editor, const QString& path);
+void SaveEditorTo(const TCodeEditor& editor, const QString& path);
+
+} // namespace scrivane

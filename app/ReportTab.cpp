@@ -1,0 +1,38 @@
+#include "ReportTab.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace scrivane {
+
+TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
+    : QWidget(parent), ListViewLog(new QTreeView(this)),
+      Model(new TReportModel(std::move(levelIcons), this)) {
+    setObjectName(QStringLiteral("TabLog"));
+    ListViewLog->setObjectName(QStringLiteral("ListViewLog"));
+    ListViewLog->setModel(Model);
+    ListViewLog->setRootIsDecorated(false);
+    ListViewLog->setUniformRowHeights(true);
+    ListViewLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewLog->setIconSize(QSize(16, 16));
+    ListViewLog->header()->setStretchLastSection(false);
+    ListViewLog->header()->resizeSection(0, 300);
+    ListViewLog->header()->resizeSection(1, 50);
+    ListViewLog->header()->resizeSection(2, 100);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ListViewLog);
+    Model->Add({QStringLiteral("Информация"), -1, {}, 0});
+    Model->Add({QStringLiteral("Предупреждение"), -1, {}, 1});
+    Model->Add({QStringLiteral("Ошибка"), -1, {}, 2});
+    connect(ListViewLog, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int line = Model->Row(index.row()).line;
+        if (line > 0) {
+            emit LineActivated(line);
+        }
+    });
+}
+
+} // namespace scrivane

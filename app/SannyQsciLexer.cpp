@@ -1,0 +1,209 @@
+#include "SannyQsciLexer.h"
+
+#include "TextCodec.h"
+#include "Windows1251.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace scrivane {
+namespace {
+
+QColor ToQColor(TColor color) {
+    return {RedOf(color), GreenOf(color), BlueOf(color)};
+}
+
+// Lead byte to sequence length; continuation bytes count as one so bad input cannot stall.
+int Utf8Length(std::uint8_t lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    if (lead >= 0xC0) {
+        return 2;
+    }
+    return 1;
+}
+
+char32_t DecodeUtf8At(const std::string& s, std::size_t i, int length) {
+    const auto at = [&s](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
+    static constexpr std::array<std::uint8_t, 5> kLeadMask = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = at(i) & kLeadMask[static_cast<std::size_t>(length)];
+    for (std::size_t k = 1; k < static_cast<std::size_t>(length); ++k) {
+        cp = (cp << 6) | (at(i + k) & 0x3Fu);
+    }
+    return cp;
+}
+
+} // namespace
+
+TSannyQsciLexer::TSannyQsciLexer(TSynSannySyn& highlighter, QObject* parent)
+    : QsciLexerCustom(parent), highlighter_(highlighter) {
+    styleAttributes_ = {nullptr,
+                        highlighter.ClassAttri,
+                        highlighter.ClassCommandAttri,
+                        highlighter.CommentAttri,
+                        highlighter.DirectiveAttri,
+                        highlighter.IdentifierAttri,
+                        highlighter.KeyAttri,
+                        highlighter.LabelAttri,
+                        highlighter.ModelAttri,
+                        highlighter.NumberAttri,
+                        highlighter.SpaceAttri,
+                        highlighter.StringAttri,
+                        highlighter.TestAttri,
+                        highlighter.VarAttri};
+    for (int kind = 0; kind < 16; ++kind) {
+        const auto* attribute = highlighter.AttributeOfKind(static_cast<TokenKind>(kind));
+        int style = 0;
+        for (int s = 1; s < kStyleCount; ++s) {
+            if (styleAttributes_[static_cast<std::size_t>(s)] == attribute) {
+                style = s;
+            }
+        }
+        kindStyle_[static_cast<std::size_t>(kind)] = style;
+    }
+    listener_ = highlighter.AddChangeListener([this] { AttributesChanged(); });
+}
+
+TSannyQsciLexer::~TSannyQsciLexer() {
+    highlighter_.RemoveChangeListener(listener_);
+}
+
+int TSannyQsciLexer::StyleOfKind(int kind) const {
+    return kind >= 0 && kind < 16 ? kindStyle_[static_cast<std::size_t>(kind)] : 0;
+}
+
+TSynHighlighterAttributes* TSannyQsciLexer::AttributeOfStyle(int style) const {
+    return style > 0 && style < kStyleCount ? styleAttributes_[static_cast<std::size_t>(style)]
+                                            : nullptr;
+}
+
+QString TSannyQsciLexer::description(int style) const {
+    if (style == 0) {
+        return QStringLiteral("Default");
+    }
+    const auto* attribute = AttributeOfStyle(style);
+    return attribute != nullptr ? QString::fromStdString(attribute->Name()) : QString();
+}
+
+QColor TSannyQsciLexer::defaultColor(int style) const {
+    const auto* attribute = AttributeOfStyle(style);
+    if (attribute == nullptr || attribute->Foreground() == clNone) {
+        return QColor(Qt::black);
+    }
+    return ToQColor(attribute->Foreground());
+}
+
+QColor TSannyQsciLexer::defaultPaper(int style) const {
+    const auto* attribute = AttributeOfStyle(style);
+    if (attribute == nullptr || attribute->Background() == clNone) {
+        return QColor(Qt::white);
+    }
+    return ToQColor(attribute->Background());
+}
+
+QFont TSannyQsciLexer::defaultFont(int style) const {
+    QFont font = baseFont_;
+    const auto* attribute = AttributeOfStyle(style);
+    const TFontStyles styles = attribute != nullptr ? attribute->Style() : 0;
+    font.setBold((styles & fsBold) != 0);
+    font.setItalic((styles & fsItalic) != 0);
+    font.setUnderline((styles & fsUnderline) != 0);
+    font.setStrikeOut((styles & fsStrikeOut) != 0);
+    return font;
+}
+
+const char* TSannyQsciLexer::wordCharacters() const {
+    return "ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+}
+
+void TSannyQsciLexer::SetBaseFont(const QFont& font) {
+    baseFont_ = font;
+    AttributesChanged();
+}
+
+void TSannyQsciLexer::AttributesChanged() {
+    for (int style = 0; style < kStyleCount; ++style) {
+        emit colorChanged(defaultColor(style), style);
+        emit paperChanged(defaultPaper(style), style);
+        emit fontChanged(defaultFont(style), style);
+    }
+}
+
+void TSannyQsciLexer::styleText(int start, int end) {
+    QsciScintilla* ed = editor();
+    if (ed == nullptr) {
+        return;
+    }
+    const auto send = [ed](unsigned int message, long w = 0, long l = 0) {
+        return ed->SendScintilla(message, static_cast<unsigned long>(w), l);
+    };
+    const long lineCount = send(QsciScintillaBase::SCI_GETLINECOUNT);
+    long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
+    const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, end);
+    highlighter_.SetRange(line > 0 ? send(QsciScintillaBase::SCI_GETLINESTATE, line - 1) : 0);
+    for (; line <= lastLine && line < lineCount; ++line) {
+        const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+        const long next = line + 1 < lineCount
+                              ? send(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1)
+                              : send(QsciScintillaBase::SCI_GETLENGTH);
+        // The range is copied with a terminating NUL.
+        docBytes_.resize(static_cast<std::size_t>(lineEnd - lineStart) + 1);
+        ed->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, lineStart, lineEnd,
+                          docBytes_.data());
+        docBytes_.pop_back();
+        StyleLine(line, lineStart, next);
+        send(QsciScintillaBase::SCI_SETLINESTATE, line, highlighter_.GetRange());
+    }
+}
+
+void TSannyQsciLexer::StyleLine(long line, long lineStart, long nextLineStart) {
+    ToLexerBytes(docBytes_);
+    highlighter_.SetLine(lexerBytes_, static_cast<std::int32_t>(line + 1));
+    startStyling(static_cast<int>(lineStart));
+    long styled = lineStart;
+    std::size_t lexerPos = 0;
+    while (!highlighter_.GetEol()) {
+        const std::size_t length = highlighter_.TokenView().size();
+        long docLength = 0;
+        if (docWidth_.empty()) {
+            docLength = static_cast<long>(length);
+        } else {
+            for (std::size_t k = 0; k < length; ++k) {
+                docLength += docWidth_[lexerPos + k];
+            }
+        }
+        lexerPos += length;
+        setStyling(static_cast<int>(docLength), StyleOfKind(highlighter_.GetTokenKind()));
+        styled += docLength;
+        highlighter_.Next();
+    }
+    // Bytes after a NUL, and the line end itself, take the editor's own look.
+    if (nextLineStart > styled) {
+        setStyling(static_cast<int>(nextLineStart - styled), 0);
+    }
+}
+
+void TSannyQsciLexer::ToLexerBytes(const std::string& utf8) {
+    docWidth_.clear();
+    if (encoding_ == TextEncoding::Utf8 || !HasNonAscii(utf8)) {
+        lexerBytes_ = utf8;
+        return;
+    }
+    lexerBytes_.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        int length = Utf8Length(static_cast<std::uint8_t>(utf8[i]));
+        if (i + static_cast<std::size_t>(length) > utf8.size()) {
+            length = 1;
+        }
+        const auto byte = Windows1251Byte(DecodeUtf8At(utf8, i, length));
+        lexerBytes_.push_back(byte ? static_cast<char>(*byte) : '?');
+        docWidth_.push_back(static_cast<std::uint8_t>(length));
+        i += static_cast<std::size_t>(length);
+    }
+}
+
+} // namespace scrivane

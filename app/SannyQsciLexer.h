@@ -1,0 +1,61 @@
+// The editors' colouring: a thin QScintilla lexer over the shared TSynSannySyn. Each line is
+// scanned on its own as the lexer's 8-bit bytes; the range left at a line's end is kept as
+// that line's Scintilla line state, so styling can start at any line and runs only for the
+// part of the document that is shown.
+#pragma once
+
+#include "ConversionHost.h"
+#include "Sanny.h"
+
+#include <Qsci/qscilexercustom.h>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace scrivane {
+
+class TSannyQsciLexer : public QsciLexerCustom {
+    Q_OBJECT
+public:
+    // Style 0 is the editor's own look; styles 1 to 13 are the attributes in their order.
+    static constexpr int kStyleCount = 14;
+
+    TSannyQsciLexer(TSynSannySyn& highlighter, QObject* parent);
+    ~TSannyQsciLexer() override;
+    TSannyQsciLexer(const TSannyQsciLexer&) = delete;
+    TSannyQsciLexer& operator=(const TSannyQsciLexer&) = delete;
+    TSannyQsciLexer(TSannyQsciLexer&&) = delete;
+    TSannyQsciLexer& operator=(TSannyQsciLexer&&) = delete;
+
+    [[nodiscard]] const char* language() const override { return "Sanny"; }
+    [[nodiscard]] QString description(int style) const override;
+    [[nodiscard]] QColor defaultColor(int style) const override;
+    [[nodiscard]] QColor defaultPaper(int style) const override;
+    [[nodiscard]] QFont defaultFont(int style) const override;
+    [[nodiscard]] const char* wordCharacters() const override;
+    void styleText(int start, int end) override;
+
+    // The bytes the lexer sees are the document's text in this encoding.
+    void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    void SetBaseFont(const QFont& font);
+    [[nodiscard]] int StyleOfKind(int kind) const;
+    [[nodiscard]] TSynHighlighterAttributes* AttributeOfStyle(int style) const;
+
+private:
+    void StyleLine(long line, long lineStart, long nextLineStart);
+    // Fills lexerBytes_ from the document's UTF-8 and remembers each byte's document width.
+    void ToLexerBytes(const std::string& utf8);
+    void AttributesChanged();
+
+    TSynSannySyn& highlighter_;
+    std::array<TSynHighlighterAttributes*, kStyleCount> styleAttributes_{};
+    std::array<int, 16> kindStyle_{};
+    int listener_ = 0;
+    TextEncoding encoding_ = TextEncoding::Windows1251;
+    QFont baseFont_;
+    std::string docBytes_;
+    std::string lexerBytes_;
+    std::vector<std::uint8_t> docWidth_;
+};
+
+} // namespace scrivane

@@ -1,0 +1,56 @@
+// TDialogCreateThread: the modal question of what becomes of a thread-creation or mission-start
+// opcode. One instance lives for the whole program and keeps its controls' state between
+// showings; every way of closing it gives the selected option (there is no cancel).
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace scrivane {
+
+// What the caller sets before a showing, already decoded for display.
+struct TReplaceTexts {
+    QString caption;
+    QString explanation;
+    QString nameLabel;
+    QString proposedName;
+    bool showDelete = true;
+    bool selectReplace = false;
+};
+
+class TDialogCreateThread : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialogCreateThread(QWidget* parent = nullptr);
+
+    QLabel* StaticText1;
+    QRadioButton* RdReplace;
+    QLabel* Label1;
+    QLabel* EdCleoScriptNameLabel;
+    QLineEdit* EdCleoScriptName;
+    QRadioButton* RdNone;
+    QLabel* Label2;
+    QRadioButton* RdDelete;
+    QLabel* LabelDelete;
+    QPushButton* Button1;
+
+    // Sets the texts, shows the dialog modally and returns the ReplaceChoice (1, 2 or 3).
+    int Ask(const TReplaceTexts& texts);
+    [[nodiscard]] int SelectedChoice() const;
+
+    void RdNoneClick(int tag);
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QRadioButton* MakeOption(const QString& caption, int tag, const QRect& geometry);
+    void FormShow();
+};
+
+} // namespace scrivane

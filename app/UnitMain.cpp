@@ -1,0 +1,209 @@
+#include "UnitMain.h"
+
+#include "AppIcons.h"
+#include "CodeEditor.h"
+#include "ConversionRun.h"
+#include "ConversionTab.h"
+#include "EditorContextMenu.h"
+#include "ErrorBox.h"
+#include "FileCommands.h"
+#include "InfoTab.h"
+#include "ReportAlert.h"
+#include "ReportTab.h"
+#include "SettingsTab.h"
+#include "SourceLines.h"
+#include "UnitAbout.h"
+#include "UnitDialogCreateThread.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace scrivane {
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), SynSannySyn1(std::make_unique<TSynSannySyn>()),
+      PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
+      builderLink_(MakeBuilderLink()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Scrivane"));
+    SynSannySyn1->TestAttri->SetBackground(clSilver);
+    const std::vector<QIcon> images2 = MakeImageList2();
+    TabOptimize = new TConversionTab(*SynSannySyn1, PageControl1);
+    TabInfo = new TInfoTab(PageControl1);
+    TabLog = new TReportTab(MakeImageList1(), PageControl1);
+    TabOptions = new TSettingsTab(PageControl1);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(TabOptimize, images2[0], QStringLiteral("Преобразование"));
+    PageControl1->addTab(TabInfo, images2[1], QStringLiteral("Информация"));
+    PageControl1->addTab(TabLog, images2[3], QStringLiteral("Отчёт"));
+    PageControl1->addTab(TabOptions, images2[2], QStringLiteral("Настройки"));
+    PageControl1->setUsesScrollButtons(false);
+    Alert = new TReportAlert(PageControl1, TabLog, images2);
+    PopupMenu1 = new TEditorContextMenu(this);
+    SynEdit1()->SetContextMenu(PopupMenu1);
+    SynEdit2()->SetContextMenu(PopupMenu1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(PageControl1);
+    move(200, 134);
+    resize(544, 374);
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetWindows(TDialogCreateThread* dialog, TFormAbout* about) {
+    dialog_ = dialog;
+    about_ = about;
+}
+
+TCodeEditor* TForm1::SynEdit1() const {
+    return TabOptimize->SynEdit1;
+}
+TCodeEditor* TForm1::SynEdit2() const {
+    return TabOptimize->SynEdit2;
+}
+
+void TForm1::ConnectHandlers() {
+    TConversionTab* tab = TabOptimize;
+    connect(tab->BtnOptimize, &QPushButton::clicked, this, &TForm1::BtnOptimizeClick);
+    connect(tab->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(tab->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(tab->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(tab->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(tab->BtnCopyInSB, &QPushButton::clicked, this, &TForm1::BtnCopyInSBClick);
+    connect(tab->ChNumeration, &QCheckBox::clicked, this, &TForm1::ChNumerationClick);
+    connect(tab->DropdownMenu, &QMenu::aboutToShow, this, &TForm1::DropdownMenuPopup);
+    connect(tab->SynEdit1, &TCodeEditor::FilesDropped, this, &TForm1::SynEdit1DropFiles);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(TabOptions->BtnAbout, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
+    connect(TabOptions->BtnCompare, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
+    connect(TabLog, &TReportTab::LineActivated, this, &TForm1::ShowSourceLine);
+}
+
+void TForm1::FormCreate() {
+    PageControl1->setCurrentIndex(kTabOptimize);
+    RunCommand(this,
+               [this] { LoadReferenceTables(tables_, "CustomVariables.ini", "keywords.txt"); });
+}
+
+void TForm1::BtnOptimizeClick() {
+    if (running_) {
+        return;
+    }
+    RunCommand(this, [this] { Convert(); });
+}
+
+void TForm1::Convert() {
+    const TextFileFormat format = SynEdit1()->FileFormat();
+    UnencodableChar unencodable;
+    const auto bytes =
+        EncodeTextFile(SynEdit1()->text(), {format.encoding, false, format.lineEnd}, &unencodable);
+    if (!bytes) {
+        throw ECommandError(DescribeUnencodable(unencodable, format.encoding) +
+                            QStringLiteral("; ничего не преобразовано"));
+    }
+    runEncoding_ = format.encoding;
+    const std::vector<std::string_view> lines = SplitSourceLines(*bytes);
+    SetRunning(true);
+    try {
+        RunConversion(lines, TabOptions->Options(runEncoding_), tables_, *this);
+    } catch (const std::exception& error) {
+        SetRunning(false);
+        throw ECommandError(FromRun(error.what()));
+    }
+    SetRunning(false);
+}
+
+// While a run lets messages through, neither a second run nor a change of its source can start.
+void TForm1::SetRunning(bool running) {
+    running_ = running;
+    TabOptimize->BtnOptimize->setEnabled(!running);
+    TabOptimize->Button2->setEnabled(!running);
+    SynEdit1()->setReadOnly(running);
+    pumpClock_.start();
+}
+
+void TForm1::OpenInto(TCodeEditor& editor) {
+    RunCommand(this, [this, &editor] {
+        const QString path = Files->RunOpenDialog();
+        if (!path.isEmpty()) {
+            LoadFileInto(editor, path);
+        }
+    });
+}
+
+void TForm1::SaveFrom(const TCodeEditor& editor) {
+    RunCommand(this, [this, &editor] {
+        const QString path = Files->RunSaveDialog();
+        if (!path.isEmpty()) {
+            SaveEditorTo(editor, path);
+        }
+    });
+}
+
+void TForm1::Button2Click() {
+    OpenInto(*SynEdit1());
+}
+void TForm1::Button1Click() {
+    OpenInto(*SynEdit2());
+}
+void TForm1::Button3Click() {
+    SaveFrom(*SynEdit1());
+}
+void TForm1::Button4Click() {
+    SaveFrom(*SynEdit2());
+}
+
+void TForm1::SynEdit1DropFiles(const QStringList& paths) {
+    if (paths.isEmpty() || running_) {
+        return;
+    }
+    RunCommand(this, [this, &paths] { LoadFileInto(*SynEdit1(), paths.constFirst()); });
+}
+
+void TForm1::ChNumerationClick() {
+    const bool shown = TabOptimize->ChNumeration->isChecked();
+    SynEdit1()->SetNumbering(shown);
+    SynEdit2()->SetNumbering(shown);
+}
+
+void TForm1::PageControl1Change(int index) {
+    Alert->PageControl1Change(index);
+}
+
+void TForm1::BtnAboutClick() {
+    if (about_ != nullptr) {
+        about_->exec();
+    }
+}
+
+void TForm1::BtnCopyInSBClick() {
+    RunCommand(this, [this] {
+        QString text = SynEdit2()->text();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        builderLink_->HandOver(text);
+    });
+}
+
+void TForm1::DropdownMenuPopup() {
+    QMenu* menu = TabOptimize->DropdownMenu;
+    menu->clear();
+    for (const QString& name : builderLink_->EditorTabNames()) {
+        menu->addAction(name);
+    }
+}
+
+void TForm1::ShowSourceLine(int line) {
+    PageControl1->setCurrentIndex(kTabOptimize);
+    TCodeEditor* editor = SynEdit1();
+    editor->setCursorPosition(line - 1, 0);
+    editor->ensureLineVisible(line - 1);
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace scrivane

@@ -1,0 +1,117 @@
+// TForm1: the main window. It lays out the four tabs, carries the commands and implements the
+// engine's host interface; the conversion itself is entirely the engine's.
+#pragma once
+
+#include "BuilderLink.h"
+#include "ConversionHost.h"
+#include "ReferenceTables.h"
+#include "Sanny.h"
+
+#include <QElapsedTimer>
+#include <QTime>
+#include <QWidget>
+#include <memory>
+
+class QTabWidget;
+
+namespace scrivane {
+
+class TCodeEditor;
+class TConversionTab;
+class TDialogCreateThread;
+class TEditorContextMenu;
+class TFileCommands;
+class TFormAbout;
+class TInfoTab;
+class TReportAlert;
+class TReportTab;
+class TSettingsTab;
+
+class TForm1 : public QWidget, public ConversionHost {
+    Q_OBJECT
+public:
+    static constexpr int kTabOptimize = 0;
+    static constexpr int kTabInfo = 1;
+    static constexpr int kTabLog = 2;
+    static constexpr int kTabOptions = 3;
+
+    // Creating the window runs FormCreate: the first tab, then the reference tables.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+    TForm1(TForm1&&) = delete;
+    TForm1& operator=(TForm1&&) = delete;
+
+    // The windows created after this one at start-up.
+    void SetWindows(TDialogCreateThread* dialog, TFormAbout* about);
+    void SetBuilderLink(std::unique_ptr<TBuilderLink> link) { builderLink_ = std::move(link); }
+
+    std::unique_ptr<TSynSannySyn> SynSannySyn1;
+    QTabWidget* PageControl1;
+    TConversionTab* TabOptimize;
+    TInfoTab* TabInfo;
+    TReportTab* TabLog;
+    TSettingsTab* TabOptions;
+    TReportAlert* Alert;
+    TEditorContextMenu* PopupMenu1;
+    std::unique_ptr<TFileCommands> Files;
+
+    [[nodiscard]] TCodeEditor* SynEdit1() const;
+    [[nodiscard]] TCodeEditor* SynEdit2() const;
+    [[nodiscard]] const ReferenceTables& Tables() const { return tables_; }
+    [[nodiscard]] bool Running() const { return running_; }
+
+    // Event handlers.
+    void FormCreate();
+    void BtnOptimizeClick();
+    void Button2Click();
+    void Button1Click();
+    void Button3Click();
+    void Button4Click();
+    void SynEdit1DropFiles(const QStringList& paths);
+    void ChNumerationClick();
+    void PageControl1Change(int index);
+    void BtnAboutClick();
+    void BtnCopyInSBClick();
+    void DropdownMenuPopup();
+    // Shows the conversion tab with the caret on a source line (1-based).
+    void ShowSourceLine(int line);
+
+    // ConversionHost.
+    void ClearReport() override;
+    void BeginRun() override;
+    void EndRun() override;
+    void AddReportEntry(const ReportEntry& entry) override;
+    void PumpMessages() override;
+    void SetProgress(int percent) override;
+    void ShowLocals(const std::vector<VariableRow>& rows) override;
+    void ShowGlobals(const std::vector<VariableRow>& rows) override;
+    void ShowSlots(const std::vector<bool>& occupied) override;
+    ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
+    void StartReportAlert() override;
+    void WarningBeep() override;
+    void SetResult(const std::string& resultText) override;
+
+private:
+    void ConnectHandlers();
+    void OpenInto(TCodeEditor& editor);
+    void SaveFrom(const TCodeEditor& editor);
+    void Convert();
+    void SetRunning(bool running);
+    [[nodiscard]] QString FromRun(const std::string& bytes) const;
+    [[nodiscard]] QString ReportTime();
+
+    ReferenceTables tables_;
+    TDialogCreateThread* dialog_ = nullptr;
+    TFormAbout* about_ = nullptr;
+    std::unique_ptr<TBuilderLink> builderLink_;
+    TextEncoding runEncoding_ = TextEncoding::Windows1251;
+    bool running_ = false;
+    QElapsedTimer pumpClock_;
+    unsigned pumpCalls_ = 0;
+    int timeSecond_ = -1;
+    QString timeText_;
+};
+
+} // namespace scrivane

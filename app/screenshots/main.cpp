@@ -1,0 +1,78 @@
+// Drives the program's own windows on an example thread and saves a picture of each tab: the
+// source is opened, "Преобразовать" pressed, every question answered with OK.
+// Usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR (run from the folder with the builder files)
+#include "AppStartup.h"
+#include "CodeEditor.h"
+#include "ConversionTab.h"
+#include "FileCommands.h"
+#include "UnitDialogCreateThread.h"
+#include "UnitMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+void Save(QWidget& widget, const QString& path) {
+    Settle();
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir out(args[2]);
+    scrivane::InitialiseApplication(application);
+    const scrivane::TApplicationWindows windows = scrivane::CreateApplicationWindows();
+    scrivane::TForm1& form = *windows.Form1;
+    form.resize(900, 560);
+    form.show();
+    scrivane::LoadFileInto(*form.SynEdit1(), args[1]);
+    form.TabOptimize->ChNumeration->click();
+
+    bool dialogSaved = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog =
+            qobject_cast<scrivane::TDialogCreateThread*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        if (!dialogSaved) {
+            Save(*dialog, out.filePath(QStringLiteral("dialog.png")));
+            dialogSaved = true;
+        }
+        dialog->Button1->click();
+    });
+    answer.start(100);
+    form.TabOptimize->BtnOptimize->click();
+    answer.stop();
+
+    static const char* const kNames[] = {"tab-conversion.png", "tab-info.png", "tab-report.png",
+                                         "tab-settings.png"};
+    Save(form, out.filePath(QStringLiteral("tab-alert.png")));
+    for (int tab = 0; tab < 4; ++tab) {
+        form.PageControl1->setCurrentIndex(tab);
+        Save(form, out.filePath(QString::fromLatin1(kNames[tab])));
+    }
+    return 0;
+}
