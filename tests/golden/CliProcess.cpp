@@ -31,7 +31,7 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 std::filesystem::path ScratchDir(const std::string& name) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("scrivane_" + name);
+    auto dir = std::filesystem::path(::testing::TempDir()) / ("scrivane_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -47,6 +47,7 @@ CliOutcome RunCli(const std::vector<std::string>& arguments, const std::filesyst
     std::vector<std::string> argv = {SCRIVANE_CLI_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
+    pointers.reserve(argv.size() + 1);
     for (auto& argument : argv) {
         pointers.push_back(argument.data());
     }
