@@ -10,8 +10,8 @@
 
 namespace scrivane::cli {
 
-// Windows-1251 is decoded byte by byte (0x98, unassigned, becomes U+0098 as on Windows);
-// UTF-8 passes through unchanged, invalid sequences included.
+// Windows-1251 is decoded byte by byte (the unassigned 0x98 becomes U+FFFD); UTF-8 passes
+// through unchanged, invalid sequences included.
 std::string DecodeToUtf8(std::string_view bytes, TextEncoding encoding);
 
 // UTF-8 text in the run's encoding; nothing when a character has no Windows-1251 byte or the
