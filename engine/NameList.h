@@ -1,12 +1,15 @@
 // An ordered list of names with a value each: entries keep the order of first appearance and
-// the first written form; lookups ignore letter case and cost one hash probe.
+// the first written form; lookups ignore letter case.
+//
+// The index is a flat open-addressing table of (hash, entry) pairs, so a lookup touches one
+// table slot and, on a hash match, the entry itself: runs look names up for nearly every token.
 #pragma once
 
 #include "AsciiCase.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace scrivane {
@@ -21,22 +24,28 @@ public:
 
     // Index of `name`, or -1.
     [[nodiscard]] std::ptrdiff_t IndexOf(std::string_view name) const {
-        const auto it = index_.find(name);
-        return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+        if (entries_.empty()) {
+            return -1;
+        }
+        const std::uint64_t hash = CaseInsensitiveHash{}(name);
+        const Slot& slot = slots_[Probe(name, hash)];
+        return slot.entry == 0 ? -1 : static_cast<std::ptrdiff_t>(slot.entry - 1);
     }
     [[nodiscard]] bool Contains(std::string_view name) const { return IndexOf(name) >= 0; }
 
     // Appends unless present (ignoring case); returns the entry's index either way.
     std::size_t Add(std::string_view name, Value value) {
-        const auto found = index_.find(name);
-        if (found != index_.end()) {
-            return found->second;
+        if (2 * (entries_.size() + 1) > slots_.size()) {
+            Grow();
         }
-        const auto [it, added] = index_.try_emplace(std::string(name), entries_.size());
-        if (added) {
+        const std::uint64_t hash = CaseInsensitiveHash{}(name);
+        Slot& slot = slots_[Probe(name, hash)];
+        if (slot.entry == 0) {
             entries_.push_back(Entry{std::string(name), std::move(value)});
+            slot =
+                Slot{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(entries_.size())};
         }
-        return it->second;
+        return slot.entry - 1;
     }
 
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
@@ -46,8 +55,40 @@ public:
     [[nodiscard]] auto end() const { return entries_.end(); }
 
 private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0; // index + 1; 0 marks an empty slot
+    };
+
+    // The slot holding `name`, or the empty slot where it would go.
+    [[nodiscard]] std::size_t Probe(std::string_view name, std::uint64_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        const auto hash32 = static_cast<std::uint32_t>(hash);
+        for (std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.entry == 0 ||
+                (slot.hash == hash32 && SameText(entries_[slot.entry - 1].name, name))) {
+                return i;
+            }
+        }
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        for (std::size_t e = 0; e < entries_.size(); ++e) {
+            const std::uint64_t hash = CaseInsensitiveHash{}(entries_[e].name);
+            const std::size_t mask = slots_.size() - 1;
+            std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;
+            while (slots_[i].entry != 0) {
+                i = (i + 1) & mask;
+            }
+            slots_[i] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(e + 1)};
+        }
+    }
+
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index_;
+    std::vector<Slot> slots_;
 };
 
 } // namespace scrivane
