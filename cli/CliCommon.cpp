@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 namespace scrivane::cli {
@@ -23,7 +22,9 @@ bool ReadSource(const std::string& path, std::string& bytes) {
     }
     // A directory opens like a file; its first read then throws from inside the stream buffer.
     try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        bytes = std::move(buffer).str();
     } catch (const std::ios_base::failure&) {
         std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno) << '\n';
         return false;

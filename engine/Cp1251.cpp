@@ -88,11 +88,24 @@ std::optional<std::uint8_t> UnicodeToCp1251(char32_t codePoint) {
 }
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
+    // The UTF-8 form of every byte, built once: decoding is then one copy per byte.
+    static const std::array<std::string, 256> kUtf8 = [] {
+        std::array<std::string, 256> table;
+        for (std::size_t b = 0; b < table.size(); ++b) {
+            const char32_t cp = Cp1251ToUnicode(static_cast<std::uint8_t>(b));
+            AppendUtf8(table[b], cp == 0 && b != 0 ? U'\uFFFD' : cp);
+        }
+        return table;
+    }();
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char c : bytes) {
-        const char32_t cp = Cp1251ToUnicode(static_cast<std::uint8_t>(c));
-        AppendUtf8(out, cp == 0 && c != 0 ? U'\uFFFD' : cp);
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else {
+            out += kUtf8[b];
+        }
     }
     return out;
 }

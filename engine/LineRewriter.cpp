@@ -3,6 +3,9 @@
 #include "LineOpcode.h"
 #include "Phases.h"
 
+#include <array>
+#include <charconv>
+
 namespace scrivane {
 namespace {
 
@@ -13,14 +16,33 @@ constexpr bool IsTypeLetter(char c) {
     return c == 's' || c == 'S' || c == 'v' || c == 'V';
 }
 
+// The characters at which the scan has something to decide.
+constexpr std::array<bool, 256> MakeStops(bool digits) {
+    std::array<bool, 256> stops{};
+    for (const char c : {'\'', '"', '{', '/', '$'}) {
+        stops[static_cast<unsigned char>(c)] = true;
+    }
+    for (char c = '0'; digits && c <= '9'; ++c) {
+        stops[static_cast<unsigned char>(c)] = true;
+    }
+    return stops;
+}
+constexpr std::array<bool, 256> kStops = MakeStops(false);
+constexpr std::array<bool, 256> kStopsWithDigits = MakeStops(true);
+
 class LineScan {
 public:
     LineScan(const RunContext& run, std::string& line) : run_(run), st_(run.state), s_(line) {}
 
     void Run() {
+        const auto& stops = run_.options.closeGaps ? kStopsWithDigits : kStops;
         std::size_t i = 0;
         while (i < s_.size()) {
             const char c = s_[i];
+            if (!stops[static_cast<unsigned char>(c)]) {
+                ++i;
+                continue;
+            }
             if (c == '\'' || c == '"') {
                 i = PastClosing(i, c);
             } else if (c == '{') {
@@ -101,26 +123,28 @@ private:
         const std::int32_t n = LocalNumberOf(ref);
         const EnclosingArray array = st_.Arrays.Find(n);
 
-        std::string replacement;
+        std::int64_t number = 0;
         if (!array.found) {
             const auto index = st_.LocalVars.IndexOf(ref);
             if (index < 0) {
                 return refEnd;
             }
-            replacement = std::to_string(st_.LocalNumbers[static_cast<std::size_t>(index)]) + "@";
-            if (hasType) {
-                replacement += s_[end + 1];
-            }
+            number = st_.LocalNumbers[static_cast<std::size_t>(index)];
         } else if (!hasType) {
             const auto base = st_.LocalVars.IndexOf(std::to_string(array.base) + "@");
-            replacement =
-                std::to_string(st_.LocalNumbers[static_cast<std::size_t>(base)] + array.offset) +
-                "@";
+            number = st_.LocalNumbers[static_cast<std::size_t>(base)] + array.offset;
         } else {
             return refEnd;
         }
-        s_.replace(first, refEnd - first, replacement);
-        return first + replacement.size();
+        char buffer[24];
+        char* out = std::to_chars(buffer, buffer + sizeof buffer - 2, number).ptr;
+        *out++ = '@';
+        if (hasType) {
+            *out++ = s_[end + 1];
+        }
+        const auto length = static_cast<std::size_t>(out - buffer);
+        s_.replace(first, refEnd - first, buffer, length);
+        return first + length;
     }
 
     const RunContext& run_;

@@ -10,7 +10,8 @@ std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
+        // Most bytes are above CR: one comparison passes them.
+        if (static_cast<unsigned char>(c) > '\r' || (c != '\r' && c != '\n')) {
             continue;
         }
         lines.push_back(bytes.substr(start, i - start));
