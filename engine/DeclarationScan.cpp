@@ -38,6 +38,13 @@ bool LowerEquals(std::string_view token, std::string_view lower) {
     return true;
 }
 
+// A lone ":", "@" or digit right after a variable reports the variable's kind without being a
+// variable itself ("$a:" is "$a" and a colon); registering it would make a global named ":".
+bool IsCarriedToken(std::string_view token) {
+    return token.size() == 1 &&
+           (token[0] == ':' || token[0] == '@' || (token[0] >= '0' && token[0] <= '9'));
+}
+
 bool HoldsLineBreak(const TSynSannySyn& lexer) {
     return lexer.GetTokenKindValue() == tkSpace &&
            lexer.TokenView().find_first_of("\r\n") != std::string_view::npos;
@@ -52,7 +59,7 @@ public:
         while (!lexer_.GetEol()) {
             run_.host.PumpMessages();
             const TokenKind kind = lexer_.GetTokenKindValue();
-            if (kind == tkVar) {
+            if (kind == tkVar && !IsCarriedToken(lexer_.TokenView())) {
                 RegisterByKind(lexer_.TokenView());
             } else if (kind == tkKey && LowerEquals(lexer_.TokenView(), "var")) {
                 ReadDeclarationBlock();

@@ -143,3 +143,20 @@ TEST(Run, ProgressFollowsTokenPositions) {
 
 } // namespace
 } // namespace scrivane::test
+
+namespace scrivane::test {
+namespace {
+
+// A colon, "@" or digit that only carries a variable's kind is not a variable of its own.
+TEST(Run, CarriedKindTokensAreNotVariables) {
+    RecordingHost host;
+    Convert(host, "$a: 1\r\n$b@ 2\r\n0@5 = 1");
+    ASSERT_EQ(host.globals.size(), 2U);
+    EXPECT_EQ(host.globals[0].name, "$a");
+    EXPECT_EQ(host.globals[1].name, "$b");
+    ASSERT_EQ(host.locals.size(), 1U);
+    EXPECT_EQ(host.locals[0].name, "0@");
+}
+
+} // namespace
+} // namespace scrivane::test
