@@ -1,6 +1,10 @@
-// The scanning rules. Each rule starts at the token's first byte (run_ == tokenPos_) and leaves
-// run_ after the token. A token that ends normally sets rsNone; one cut by a line end (NUL, CR
-// or LF, not taken) leaves its rule's range for the next Next() to clear.
+// The scanning rules. Each rule starts at the token's first byte and returns the offset after
+// the token. A token that ends normally sets rsNone; one cut by a line end (NUL, CR or LF, not
+// taken) leaves its rule's range for the next Next() to clear.
+//
+// The rules read the text through a plain byte pointer and keep the position in a local, and
+// every character class is one lookup in a single table: the conversion run lexes whole
+// scripts, so the cost per token matters.
 #include "Sanny.h"
 
 #include <limits>
@@ -8,25 +12,68 @@
 namespace scrivane {
 namespace {
 
-constexpr bool IsLineEnd(std::uint8_t c) { return c == 0 || c == '\n' || c == '\r'; }
-constexpr bool IsIdent(std::uint8_t c) { return kSannyChars.identChar[c]; }
-constexpr bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
-constexpr bool IsHexDigit(std::uint8_t c) {
-    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-constexpr bool IsNumberDelimiter(std::uint8_t c) {
-    switch (c) {
-    case 0: case '\n': case ' ': case '(': case '-': case '.': case '<': case '=': case '>':
-    case '[': case '}':
-        return true;
-    default:
-        return false;
+enum CharClass : std::uint8_t {
+    ccIdent = 1,           // "0".."9", "A".."Z", "_", "a".."z"
+    ccDigit = 2,           // "0".."9"
+    ccHex = 4,             // "0".."9", "A".."F", "a".."f"
+    ccLineEnd = 8,         // NUL, LF, CR
+    ccNumberDelim = 16,    // NUL, LF, blank, "(", "-", ".", "<", "=", ">", "[", "}"
+    ccHexPrefixDelim = 32, // NUL, LF, blank, "."
+    ccControl = 64,        // 1..32: what the blanks rule takes
+};
+
+constexpr std::array<std::uint8_t, 256> MakeCharClasses() {
+    std::array<std::uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        std::uint8_t bits = 0;
+        if (kSannyChars.identChar[i]) {
+            bits |= ccIdent;
+        }
+        if (c >= '0' && c <= '9') {
+            bits |= ccDigit | ccHex;
+        }
+        if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) {
+            bits |= ccHex;
+        }
+        if (c == 0 || c == '\n' || c == '\r') {
+            bits |= ccLineEnd;
+        }
+        if (c >= 1 && c <= 32) {
+            bits |= ccControl;
+        }
+        t[i] = bits;
     }
+    for (const char c : {'\0', '\n', ' ', '(', '-', '.', '<', '=', '>', '[', '}'}) {
+        t[static_cast<std::uint8_t>(c)] |= ccNumberDelim;
+    }
+    for (const char c : {'\0', '\n', ' ', '.'}) {
+        t[static_cast<std::uint8_t>(c)] |= ccHexPrefixDelim;
+    }
+    return t;
 }
-constexpr bool IsHexPrefixDelimiter(std::uint8_t c) {
-    return c == 0 || c == '\n' || c == ' ' || c == '.';
+
+constexpr std::array<std::uint8_t, 256> kClass = MakeCharClasses();
+
+constexpr bool Is(std::uint8_t c, CharClass cls) {
+    return (kClass[c] & cls) != 0;
 }
-constexpr bool IsLookAhead(std::uint8_t c) { return IsHexDigit(c) || c == ':' || c == '@'; }
+
+// Takes every byte up to the line end.
+std::int32_t LineCommentBody(const std::uint8_t* s, std::int32_t r) {
+    while (!Is(s[r], ccLineEnd)) {
+        ++r;
+    }
+    return r;
+}
+
+// Takes name characters and returns the offset of the first other byte.
+std::int32_t SkipIdent(const std::uint8_t* s, std::int32_t r) {
+    while (Is(s[r], ccIdent)) {
+        ++r;
+    }
+    return r;
+}
 
 } // namespace
 
@@ -43,342 +90,344 @@ void TSynSannySyn::SetLine(std::string_view text, std::int32_t lineNumber) {
 }
 
 void TSynSannySyn::Next() {
-    tokenPos_ = run_;
+    const std::uint8_t* s = Bytes();
+    const std::int32_t r = run_;
+    tokenPos_ = r;
     if (range_ == rsBraceComment) {
-        BraceBody();
+        run_ = BraceBody(*this, s, r);
         return;
     }
     range_ = rsNone;
-    switch (dispatch_[At(run_)]) {
-    case ruleEnd: EndRule(); break;
-    case ruleBlanks: BlanksRule(); break;
-    case ruleCR: CRRule(); break;
-    case ruleLF: LFRule(); break;
-    case ruleBrace: BraceRule(); break;
-    case ruleSlash: SlashRule(); break;
-    case ruleLabelRef: LabelRefRule(); break;
-    case ruleColon: ColonRule(); break;
-    case ruleModel: ModelRule(); break;
-    case ruleGlobal: GlobalRule(); break;
-    case ruleWord: WordRule(); break;
-    case ruleAmpersand: AmpersandRule(); break;
-    case ruleNumber: NumberRule(); break;
-    case ruleApostrophe: ApostropheRule(); break;
-    case ruleDoubleQuote: DoubleQuoteRule(); break;
-    case ruleOther:
-        tokenKind_ = tkUnknown;
-        ++run_;
-        break;
-    }
+    run_ = dispatch_[s[r]](*this, s, r);
 }
 
-std::string TSynSannySyn::GetToken() const { return std::string(TokenView()); }
+std::string TSynSannySyn::GetToken() const {
+    return std::string(TokenView());
+}
 
 void TSynSannySyn::FillDispatchTable() {
     for (int c = 0; c < 256; ++c) {
-        Rule rule = ruleOther;
+        Rule rule = OtherRule;
         if (c == 0) {
-            rule = ruleEnd;
+            rule = EndRule;
         } else if (c == '\r') {
-            rule = ruleCR;
+            rule = CRRule;
         } else if (c == '\n') {
-            rule = ruleLF;
+            rule = LFRule;
         } else if (c <= 32) {
-            rule = ruleBlanks;
+            rule = BlanksRule;
         } else if (kSannyChars.keyChar[static_cast<std::size_t>(c)]) {
-            rule = ruleWord;
-        } else if (IsDigit(static_cast<std::uint8_t>(c))) {
-            rule = ruleNumber;
+            rule = WordRule;
+        } else if (c >= '0' && c <= '9') {
+            rule = NumberRule;
         } else {
             switch (c) {
-            case '{': rule = ruleBrace; break;
-            case '/': case ';': rule = ruleSlash; break;
-            case '@': rule = ruleLabelRef; break;
-            case ':': rule = ruleColon; break;
-            case '#': rule = ruleModel; break;
-            case '$': rule = ruleGlobal; break;
-            case '&': rule = ruleAmpersand; break;
-            case '\'': rule = ruleApostrophe; break;
-            case '"': rule = ruleDoubleQuote; break;
-            default: break;
+            case '{':
+                rule = BraceRule;
+                break;
+            case '/':
+            case ';':
+                rule = SlashRule;
+                break;
+            case '@':
+                rule = LabelRefRule;
+                break;
+            case ':':
+                rule = ColonRule;
+                break;
+            case '#':
+                rule = ModelRule;
+                break;
+            case '$':
+                rule = GlobalRule;
+                break;
+            case '&':
+                rule = AmpersandRule;
+                break;
+            case '\'':
+                rule = ApostropheRule;
+                break;
+            case '"':
+                rule = DoubleQuoteRule;
+                break;
+            default:
+                break;
             }
         }
         dispatch_[static_cast<std::size_t>(c)] = rule;
     }
 }
 
-void TSynSannySyn::EndRule() { tokenKind_ = tkNull; }
+std::int32_t TSynSannySyn::EndRule(TSynSannySyn& lx, const std::uint8_t* /*s*/, std::int32_t r) {
+    lx.tokenKind_ = tkNull;
+    return r;
+}
 
-void TSynSannySyn::BlanksRule() {
-    tokenKind_ = tkSpace;
-    ++run_;
-    for (std::uint8_t c = At(run_); c >= 1 && c <= 32; c = At(run_)) {
-        ++run_;
+std::int32_t TSynSannySyn::BlanksRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    lx.tokenKind_ = tkSpace;
+    ++r;
+    while (Is(s[r], ccControl)) {
+        ++r;
+    }
+    return r;
+}
+
+std::int32_t TSynSannySyn::CRRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    lx.tokenKind_ = tkSpace;
+    ++r;
+    return s[r] == '\n' ? r + 1 : r;
+}
+
+std::int32_t TSynSannySyn::LFRule(TSynSannySyn& lx, const std::uint8_t* /*s*/, std::int32_t r) {
+    lx.tokenKind_ = tkSpace;
+    return r + 1;
+}
+
+// The end, CR or LF rule for the line end at `r`.
+std::int32_t TSynSannySyn::TakeLineEnd(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    switch (s[r]) {
+    case 0:
+        return EndRule(lx, s, r);
+    case '\r':
+        return CRRule(lx, s, r);
+    default:
+        return LFRule(lx, s, r);
     }
 }
 
-void TSynSannySyn::CRRule() {
-    tokenKind_ = tkSpace;
-    ++run_;
-    if (At(run_) == '\n') {
-        ++run_;
-    }
-}
-
-void TSynSannySyn::LFRule() {
-    tokenKind_ = tkSpace;
-    ++run_;
-}
-
-// The end, CR or LF rule for the line end at the run position.
-void TSynSannySyn::TakeLineEnd() {
-    switch (At(run_)) {
-    case 0: EndRule(); break;
-    case '\r': CRRule(); break;
-    default: LFRule(); break;
-    }
-}
-
-void TSynSannySyn::BraceRule() {
-    ++run_;
-    if (At(run_) == '$') {
-        range_ = rsDirective;
-        ++run_;
-        BraceBody();
-        tokenKind_ = tkDirective;
+std::int32_t TSynSannySyn::BraceRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    ++r;
+    if (s[r] == '$') {
+        lx.range_ = rsDirective;
+        r = BraceBody(lx, s, r + 1);
+        lx.tokenKind_ = tkDirective;
     } else {
-        range_ = rsBraceComment;
-        BraceBody();
-        tokenKind_ = tkComment;
+        lx.range_ = rsBraceComment;
+        r = BraceBody(lx, s, r);
+        lx.tokenKind_ = tkComment;
     }
+    return r;
 }
 
-void TSynSannySyn::BraceBody() {
-    if (IsLineEnd(At(run_))) {
-        TakeLineEnd();
-        return;
+std::int32_t TSynSannySyn::BraceBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    if (Is(s[r], ccLineEnd)) {
+        return TakeLineEnd(lx, s, r);
     }
-    tokenKind_ = range_ == rsDirective ? tkDirective : tkComment;
-    for (std::uint8_t c = At(run_); !IsLineEnd(c); c = At(run_)) {
-        ++run_;
+    lx.tokenKind_ = lx.range_ == rsDirective ? tkDirective : tkComment;
+    for (std::uint8_t c = s[r]; !Is(c, ccLineEnd); c = s[r]) {
+        ++r;
         if (c == '}') {
-            range_ = rsNone;
-            return;
+            lx.range_ = rsNone;
+            break;
         }
     }
+    return r;
 }
 
-void TSynSannySyn::SlashRule() {
-    const std::uint8_t first = At(run_);
-    ++run_;
-    if (first == ';' || At(run_) == '/') {
-        range_ = rsLineComment;
-        LineCommentBody();
-        tokenKind_ = tkComment;
-    } else {
-        tokenKind_ = tkIdentifier;
+std::int32_t TSynSannySyn::SlashRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    const std::uint8_t first = s[r];
+    ++r;
+    if (first == ';' || s[r] == '/') {
+        lx.range_ = rsLineComment;
+        lx.tokenKind_ = tkComment;
+        return LineCommentBody(s, r);
     }
+    lx.tokenKind_ = tkIdentifier;
+    return r;
 }
 
-void TSynSannySyn::LineCommentBody() {
-    while (!IsLineEnd(At(run_))) {
-        ++run_;
+std::int32_t TSynSannySyn::LabelRefRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    ++r;
+    if (Is(s[r], ccIdent)) {
+        lx.range_ = rsLabel;
+        r = LabelBody(lx, s, r);
+        lx.tokenKind_ = tkLabel;
     }
+    return r;
 }
 
-void TSynSannySyn::LabelRefRule() {
-    ++run_;
-    if (IsIdent(At(run_))) {
-        range_ = rsLabel;
-        LabelBody();
-        tokenKind_ = tkLabel;
+std::int32_t TSynSannySyn::LabelBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    r = SkipIdent(s, r);
+    if (!Is(s[r], ccLineEnd)) {
+        lx.range_ = rsNone;
+        ++r;
     }
+    return r;
 }
 
-void TSynSannySyn::LabelBody() {
-    while (IsIdent(At(run_))) {
-        ++run_;
-    }
-    if (!IsLineEnd(At(run_))) {
-        ++run_;
-        range_ = rsNone;
-    }
-}
-
-void TSynSannySyn::ColonRule() {
-    const std::int32_t colon = run_;
-    ++run_;
-    std::int32_t back = colon - 1;
-    while (back >= 0 && At(back) == ' ') {
+std::int32_t TSynSannySyn::ColonRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    std::int32_t back = r - 1;
+    while (back >= 0 && s[back] == ' ') {
         --back;
     }
-    if (back < 0 || IsLineEnd(At(back))) {
-        range_ = rsLabelDef;
-        LabelBody();
-        tokenKind_ = tkLabel;
+    ++r;
+    if (back < 0 || Is(s[back], ccLineEnd)) {
+        lx.range_ = rsLabelDef;
+        r = LabelBody(lx, s, r);
+        lx.tokenKind_ = tkLabel;
     }
+    return r;
 }
 
-void TSynSannySyn::NameBody() {
-    while (IsIdent(At(run_))) {
-        ++run_;
+std::int32_t TSynSannySyn::NameBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    r = SkipIdent(s, r);
+    if (!Is(s[r], ccLineEnd)) {
+        lx.range_ = rsNone;
     }
-    if (!IsLineEnd(At(run_))) {
-        range_ = rsNone;
-    }
+    return r;
 }
 
-void TSynSannySyn::ModelRule() {
-    ++run_;
-    range_ = rsModel;
-    NameBody();
-    tokenKind_ = tkModel;
+std::int32_t TSynSannySyn::ModelRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    lx.range_ = rsModel;
+    lx.tokenKind_ = tkModel;
+    return NameBody(lx, s, r + 1);
 }
 
-void TSynSannySyn::GlobalRule() {
-    ++run_;
-    varKind_ = vkGlobal;
-    range_ = rsGlobalVar;
-    NameBody();
-    tokenKind_ = tkVar;
+std::int32_t TSynSannySyn::GlobalRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    lx.varKind_ = vkGlobal;
+    lx.range_ = rsGlobalVar;
+    lx.tokenKind_ = tkVar;
+    return NameBody(lx, s, r + 1);
 }
 
-void TSynSannySyn::WordRule() {
-    const std::uint8_t first = At(run_);
-    if (At(run_ + 1) == '$' && (first == 's' || first == 'S' || first == 'v' || first == 'V')) {
-        varKind_ = (first == 's' || first == 'S') ? vkGlobalS : vkGlobalV;
-        run_ += 2;
-        range_ = rsGlobalVar;
-        NameBody();
-        tokenKind_ = tkVar;
-        return;
+std::int32_t TSynSannySyn::WordRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    if (s[r + 1] == '$') {
+        const std::uint8_t first = s[r] | 0x20; // either letter case
+        if (first == 's' || first == 'v') {
+            lx.varKind_ = first == 's' ? vkGlobalS : vkGlobalV;
+            lx.range_ = rsGlobalVar;
+            lx.tokenKind_ = tkVar;
+            return NameBody(lx, s, r + 2);
+        }
     }
-    tokenKind_ = ReservedWordLookup(run_);
-    run_ += keyLen_;
-    while (IsIdent(At(run_))) {
-        ++run_;
-    }
+    lx.tokenKind_ = lx.ReservedWordLookup(r);
+    return SkipIdent(s, r + lx.keyLen_);
 }
 
-void TSynSannySyn::AmpersandRule() {
-    varKind_ = vkAmpersand;
-    ++run_;
-    range_ = rsAmpersandVar;
-    while (IsDigit(At(run_))) {
-        ++run_;
+std::int32_t TSynSannySyn::AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    lx.varKind_ = vkAmpersand;
+    lx.range_ = rsAmpersandVar;
+    lx.tokenKind_ = tkVar;
+    ++r;
+    while (Is(s[r], ccDigit)) {
+        ++r;
     }
-    if (!IsLineEnd(At(run_))) {
-        range_ = rsNone;
+    if (!Is(s[r], ccLineEnd)) {
+        lx.range_ = rsNone;
     }
-    tokenKind_ = tkVar;
+    return r;
 }
 
-void TSynSannySyn::NumberRule() {
-    const std::int32_t first = run_;
-    ++run_;
-    // Every digit inside a run that an earlier look-ahead crossed ends at the same byte, so the
-    // stop is remembered: a long run of one-byte digit tokens stays linear.
-    std::int32_t look = first < lookEnd_ ? lookEnd_ : first;
-    while (IsLookAhead(At(look)) && At(look) != '@' && At(look) != ':') {
+std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    const std::int32_t first = r;
+    // The look-ahead passes hex digits and stops at the first other byte. Every digit inside a
+    // run that an earlier look-ahead crossed stops at the same byte, so the stop is remembered:
+    // a long run of one-byte digit tokens stays linear.
+    std::int32_t look = first < lx.lookEnd_ ? lx.lookEnd_ : first;
+    while (Is(s[look], ccHex)) {
         ++look;
     }
-    lookEnd_ = look;
-    if (At(look) == '@') {
-        varKind_ = vkLocal;
-        range_ = rsLocalVar;
-        tokenKind_ = tkVar;
-        while (IsDigit(At(run_))) {
-            ++run_;
+    lx.lookEnd_ = look;
+    const std::uint8_t stop = s[look];
+    if (stop == '@') {
+        lx.varKind_ = vkLocal;
+        lx.range_ = rsLocalVar;
+        lx.tokenKind_ = tkVar;
+        ++r;
+        while (Is(s[r], ccDigit)) {
+            ++r;
         }
-        if (IsLineEnd(At(run_))) {
-            return;
+        if (Is(s[r], ccLineEnd)) {
+            return r;
         }
-        ++run_;
-        const std::uint8_t type = At(run_);
-        if (type == 's' || type == 'S') {
-            varKind_ = vkLocalS;
-            ++run_;
-        } else if (type == 'v' || type == 'V') {
-            varKind_ = vkLocalV;
-            ++run_;
+        ++r;
+        const std::uint8_t type = s[r] | 0x20; // either letter case
+        if (type == 's' || type == 'v') {
+            lx.varKind_ = type == 's' ? vkLocalS : vkLocalV;
+            ++r;
         }
-        range_ = rsNone;
-        return;
+        lx.range_ = rsNone;
+        return r;
     }
-    if (At(look) == ':') {
-        range_ = rsOpcode;
-        NameBody();
-        tokenKind_ = tkOpcode;
-        return;
+    if (stop == ':') {
+        // The name body would pass the hex digits the look-ahead passed and stop at the colon.
+        lx.range_ = rsNone;
+        lx.tokenKind_ = tkOpcode;
+        return look;
     }
-    const std::uint8_t prev = Before(first);
-    if (IsNumberDelimiter(prev)) {
-        range_ = rsNumber;
-        DecimalBody();
-        tokenKind_ = tkNumber;
-    } else if ((prev == 'x' || prev == 'X') && Before(first - 1) == '0' &&
-               IsHexPrefixDelimiter(Before(first - 2))) {
-        range_ = rsHexNumber;
-        HexBody();
-        tokenKind_ = tkNumber;
+    // The byte before offset 0 reads as NUL, a delimiter of both kinds.
+    const std::uint8_t prev = first > 0 ? s[first - 1] : 0;
+    if (Is(prev, ccNumberDelim)) {
+        lx.range_ = rsNumber;
+        lx.tokenKind_ = tkNumber;
+        return DecimalBody(lx, s, r + 1);
     }
+    if ((prev | 0x20) == 'x' && first >= 2 && s[first - 2] == '0' &&
+        (first == 2 || Is(s[first - 3], ccHexPrefixDelim))) {
+        lx.range_ = rsHexNumber;
+        lx.tokenKind_ = tkNumber;
+        return HexBody(lx, s, r + 1);
+    }
+    return r + 1;
 }
 
-void TSynSannySyn::DecimalBody() {
-    for (;;) {
-        const std::uint8_t c = At(run_);
-        if (IsDigit(c)) {
-            ++run_;
-        } else if (IsLineEnd(c)) {
-            return;
-        } else if (c == '.') {
-            ++run_;
-            break;
-        } else if (c == 'x') {
-            if (IsDigit(At(run_ + 1))) {
-                ++run_;
-            }
-            break;
-        } else {
-            break;
-        }
+std::int32_t TSynSannySyn::DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    while (Is(s[r], ccDigit)) {
+        ++r;
     }
-    range_ = rsNone;
+    const std::uint8_t c = s[r];
+    if (Is(c, ccLineEnd)) {
+        return r;
+    }
+    if (c == '.' || (c == 'x' && Is(s[r + 1], ccDigit))) {
+        ++r;
+    }
+    lx.range_ = rsNone;
+    return r;
 }
 
-void TSynSannySyn::HexBody() {
-    while (IsHexDigit(At(run_))) {
-        ++run_;
+std::int32_t TSynSannySyn::HexBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    while (Is(s[r], ccHex)) {
+        ++r;
     }
-    if (!IsLineEnd(At(run_))) {
-        range_ = rsNone;
+    if (!Is(s[r], ccLineEnd)) {
+        lx.range_ = rsNone;
     }
+    return r;
 }
 
-void TSynSannySyn::ApostropheRule() {
-    ++run_;
-    range_ = rsSingleQuoted;
-    tokenKind_ = tkString;
-    for (std::uint8_t c = At(run_); !IsLineEnd(c); c = At(run_)) {
-        ++run_;
+std::int32_t TSynSannySyn::ApostropheRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    lx.range_ = rsSingleQuoted;
+    lx.tokenKind_ = tkString;
+    ++r;
+    for (std::uint8_t c = s[r]; !Is(c, ccLineEnd); c = s[r]) {
+        ++r;
         if (c == '\'') {
-            range_ = rsNone;
-            return;
+            lx.range_ = rsNone;
+            break;
         }
     }
+    return r;
 }
 
-void TSynSannySyn::DoubleQuoteRule() {
-    ++run_;
-    range_ = rsDoubleQuoted;
-    tokenKind_ = tkString;
-    for (std::uint8_t c = At(run_); !IsLineEnd(c); c = At(run_)) {
-        ++run_;
-        if (c == '"' && At(run_ - 2) != '\\') {
-            range_ = rsNone;
-            return;
+std::int32_t TSynSannySyn::DoubleQuoteRule(TSynSannySyn& lx, const std::uint8_t* s,
+                                           std::int32_t r) {
+    lx.range_ = rsDoubleQuoted;
+    lx.tokenKind_ = tkString;
+    ++r;
+    for (std::uint8_t c = s[r]; !Is(c, ccLineEnd); c = s[r]) {
+        ++r;
+        if (c == '"' && s[r - 2] != '\\') {
+            lx.range_ = rsNone;
+            break;
         }
     }
+    return r;
+}
+
+std::int32_t TSynSannySyn::OtherRule(TSynSannySyn& lx, const std::uint8_t* /*s*/, std::int32_t r) {
+    lx.tokenKind_ = tkUnknown;
+    return r + 1;
 }
 
 } // namespace scrivane

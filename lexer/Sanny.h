@@ -94,57 +94,41 @@ public:
     }
 
 private:
-    enum Rule : std::uint8_t {
-        ruleEnd,
-        ruleBlanks,
-        ruleCR,
-        ruleLF,
-        ruleBrace,
-        ruleSlash,
-        ruleLabelRef,
-        ruleColon,
-        ruleModel,
-        ruleGlobal,
-        ruleWord,
-        ruleAmpersand,
-        ruleNumber,
-        ruleApostrophe,
-        ruleDoubleQuote,
-        ruleOther
-    };
+    // A scanning rule starts at the token's first byte, offset `r` of the text `s`, sets the
+    // token kind, range and VarKind as it goes, and returns the offset after the token.
+    using Rule = std::int32_t (*)(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
 
-    [[nodiscard]] std::uint8_t At(std::int32_t i) const {
-        return static_cast<std::uint8_t>(text_[static_cast<std::size_t>(i)]);
+    [[nodiscard]] const std::uint8_t* Bytes() const {
+        return reinterpret_cast<const std::uint8_t*>(text_.data());
     }
-    // The byte before offset 0 reads as NUL.
-    [[nodiscard]] std::uint8_t Before(std::int32_t i) const { return i > 0 ? At(i - 1) : 0; }
+    [[nodiscard]] std::uint8_t At(std::int32_t i) const { return Bytes()[i]; }
 
     void MakeAttributes();
     void FillReservedWordTable();
     void FillDispatchTable();
 
-    void EndRule();
-    void BlanksRule();
-    void CRRule();
-    void LFRule();
-    void BraceRule();
-    void BraceBody();
-    void SlashRule();
-    void LineCommentBody();
-    void LabelRefRule();
-    void LabelBody();
-    void ColonRule();
-    void ModelRule();
-    void GlobalRule();
-    void WordRule();
-    void AmpersandRule();
-    void NumberRule();
-    void DecimalBody();
-    void HexBody();
-    void ApostropheRule();
-    void DoubleQuoteRule();
-    void NameBody();
-    void TakeLineEnd();
+    static std::int32_t EndRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t BlanksRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t CRRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t LFRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t BraceRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t BraceBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t SlashRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t LabelRefRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t LabelBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t ColonRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t ModelRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t GlobalRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t WordRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t HexBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t ApostropheRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t DoubleQuoteRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t NameBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t TakeLineEnd(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    static std::int32_t OtherRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
 
     std::string text_;
     std::int32_t lineNumber_ = 0;

@@ -78,13 +78,17 @@ void TSynSannySyn::FillReservedWordTable() {
 
 TokenKind TSynSannySyn::ReservedWordLookup(std::int32_t pos) {
     wordStart_ = pos;
+    // Only letters and "_" have a hash value, so the value also tells where the key ends.
     // 64 bits: a word of tens of millions of underscores must not overflow the sum.
+    const std::uint8_t* key = Bytes() + pos;
     std::int64_t sum = 0;
-    std::int32_t end = pos;
-    for (std::uint8_t c = At(end); kSannyChars.keyChar[c]; c = At(end)) {
-        sum += kSannyChars.hashValue[c];
+    std::int32_t end = 0;
+    for (std::int32_t value = kSannyChars.hashValue[key[0]]; value != 0;
+         value = kSannyChars.hashValue[key[end]]) {
+        sum += value;
         ++end;
     }
+    end += pos;
     keyLen_ = end - pos;
     if (sum >= kReservedSlots) {
         return tkIdentifier;
