@@ -1,5 +1,6 @@
 #include "CliCommon.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -20,14 +21,11 @@ bool ReadSource(const std::string& path, std::string& bytes) {
         std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno) << '\n';
         return false;
     }
-    // A directory opens like a file; its first read then throws from inside the stream buffer.
-    try {
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        bytes = std::move(buffer).str();
-    } catch (const std::ios_base::failure&) {
-        std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno) << '\n';
-        return false;
+    // A read error (a directory opens like a file, then fails to read) sets badbit.
+    std::array<char, 1 << 16> chunk{};
+    bytes.clear();
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
         std::cerr << "scrivane-cli: cannot read '" << path << "'\n";
