@@ -63,6 +63,7 @@ void TCodeEditor::SetUpView(const Options& options) {
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     SendScintilla(SCI_SETMOUSEDOWNCAPTURES, 1UL);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    viewport()->setAcceptDrops(true);
 }
 
 void TCodeEditor::SetFileFormat(const TextFileFormat& format) {
@@ -86,6 +87,15 @@ void TCodeEditor::SetPlainText(const QString& text) {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
     RefreshGutter();
+}
+
+QString TCodeEditor::PlainText() const {
+    const long length = SendScintilla(SCI_GETLENGTH);
+    QByteArray utf8(static_cast<qsizetype>(length) + 1, '\0');
+    SendScintilla(SCI_GETTEXT, static_cast<unsigned long>(length) + 1,
+                  static_cast<void*>(utf8.data()));
+    utf8.truncate(static_cast<qsizetype>(length));
+    return QString::fromUtf8(utf8);
 }
 
 void TCodeEditor::SetNumbering(bool shown) {

@@ -28,6 +28,8 @@ public:
     void SetEncoding(TextEncoding encoding);
     // Replaces the whole text; "\n" separates lines.
     void SetPlainText(const QString& text);
+    // The whole text, NUL characters included.
+    [[nodiscard]] QString PlainText() const;
 
     void SetNumbering(bool shown);
     [[nodiscard]] bool Numbering() const { return numbering_; }

@@ -72,7 +72,7 @@ void LoadFileInto(TCodeEditor& editor, const QString& path) {
 
 void SaveEditorTo(const TCodeEditor& editor, const QString& path) {
     UnencodableChar unencodable;
-    const auto bytes = EncodeTextFile(editor.text(), editor.FileFormat(), &unencodable);
+    const auto bytes = EncodeTextFile(editor.PlainText(), editor.FileFormat(), &unencodable);
     if (!bytes) {
         throw ECommandError(DescribeUnencodable(unencodable, editor.FileFormat().encoding) +
                             QStringLiteral("; файл не сохранён"));

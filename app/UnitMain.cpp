@@ -101,8 +101,8 @@ void TForm1::BtnOptimizeClick() {
 void TForm1::Convert() {
     const TextFileFormat format = SynEdit1()->FileFormat();
     UnencodableChar unencodable;
-    const auto bytes =
-        EncodeTextFile(SynEdit1()->text(), {format.encoding, false, format.lineEnd}, &unencodable);
+    const auto bytes = EncodeTextFile(SynEdit1()->PlainText(),
+                                      {format.encoding, false, format.lineEnd}, &unencodable);
     if (!bytes) {
         throw ECommandError(DescribeUnencodable(unencodable, format.encoding) +
                             QStringLiteral("; ничего не преобразовано"));
@@ -184,7 +184,7 @@ void TForm1::BtnAboutClick() {
 
 void TForm1::BtnCopyInSBClick() {
     RunCommand(this, [this] {
-        QString text = SynEdit2()->text();
+        QString text = SynEdit2()->PlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         builderLink_->HandOver(text);
     });

@@ -1,0 +1,53 @@
+#include "BuilderHandOver.h"
+
+#include "BuilderCommands.h"
+#include "QtClipboardText.h"
+
+#include <QMenu>
+#include <QRegularExpression>
+
+namespace scrivane {
+namespace {
+
+std::vector<std::string> ResultLines(const QString& text) {
+    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
+    std::vector<std::string> lines;
+    for (const QString& line : text.split(kLineEnd)) {
+        lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+} // namespace
+
+void HandOverToBuilder(const QString& resultText) {
+    TQtClipboardText clipboard;
+    HandOverToBuilder(resultText, clipboard, *MakeBuilderWindows());
+}
+
+void HandOverToBuilder(const QString& resultText, TClipboardText& clipboard,
+                       TBuilderWindows& windows) {
+    CopyToBuilder(ResultLines(resultText), clipboard, windows);
+}
+
+QStringList BuilderTabCaptions() { return BuilderTabCaptions(*MakeBuilderWindows()); }
+
+QStringList BuilderTabCaptions(TBuilderWindows& windows) {
+    QStringList captions;
+    for (const std::string& caption : ListBuilderTabs(windows)) {
+        captions.append(QString::fromLocal8Bit(caption));
+    }
+    return captions;
+}
+
+void RebuildBuilderTabMenu(QMenu& menu) { RebuildBuilderTabMenu(menu, *MakeBuilderWindows()); }
+
+void RebuildBuilderTabMenu(QMenu& menu, TBuilderWindows& windows) {
+    menu.clear();
+    for (QString caption : BuilderTabCaptions(windows)) {
+        // A menu reads "&" as the mark of a shortcut letter; the tab's name is shown as it is.
+        menu.addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    }
+}
+
+} // namespace scrivane

@@ -1,0 +1,28 @@
+// The script-builder commands for the main window: the editor's text in, the menu's entries out.
+#pragma once
+
+#include "BuilderWindows.h"
+
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+
+namespace scrivane {
+
+// "Копировать в SB": `resultText` is the result editor's whole text, with line ends of any style.
+// Throws EClipboardError ("Cannot open clipboard") when the clipboard cannot be written.
+void HandOverToBuilder(const QString& resultText);
+void HandOverToBuilder(const QString& resultText, TClipboardText& clipboard,
+                       TBuilderWindows& windows);
+
+// The names of the builder's open editor tabs, at most 254 bytes each.
+QStringList BuilderTabCaptions();
+QStringList BuilderTabCaptions(TBuilderWindows& windows);
+
+// "Копировать из:" about to open: the menu gets one entry per builder tab, in place of the
+// entries it had. The entries do nothing when chosen.
+void RebuildBuilderTabMenu(QMenu& menu);
+void RebuildBuilderTabMenu(QMenu& menu, TBuilderWindows& windows);
+
+} // namespace scrivane

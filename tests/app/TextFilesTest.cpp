@@ -1,0 +1,188 @@
+// Files through the editors: what is opened and saved unchanged comes back byte for byte,
+// whatever its line ends and encoding; a failing save or an unencodable character loses nothing.
+#include "CodeEditor.h"
+#include "ErrorBox.h"
+#include "FileCommands.h"
+#include "Windows1251.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace scrivane;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Utf8(const char* text) {
+    return QByteArray(text);
+}
+
+// "Привет" in Windows-1251.
+const QByteArray kCyrillic1251("\xCF\xF0\xE8\xE2\xE5\xF2");
+
+} // namespace
+
+class TextFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        editor_ = std::make_unique<TCodeEditor>(highlighter_, TCodeEditor::Options{}, nullptr);
+    }
+
+    void RoundTrip_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("lineEnd");
+        const int cp = static_cast<int>(TextEncoding::Windows1251);
+        const int u8 = static_cast<int>(TextEncoding::Utf8);
+        const int crlf = static_cast<int>(LineEndStyle::CrLf);
+        const int lf = static_cast<int>(LineEndStyle::Lf);
+        const int cr = static_cast<int>(LineEndStyle::Cr);
+        const QByteArray ru = kCyrillic1251;
+        const QByteArray ru8 = Utf8("Привет");
+        QTest::newRow("1251 CR LF") << "0001: wait 0 // " + ru + "\r\n$X = 1\r\n" << cp << crlf;
+        QTest::newRow("1251 LF") << "0001: wait 0 // " + ru + "\n$X = 1" << cp << lf;
+        QTest::newRow("1251 CR") << "0001: wait 0 // " + ru + "\r$X = 1\r\r" << cp << cr;
+        QTest::newRow("UTF-8 CR LF") << "0001: wait 0 // " + ru8 + "\r\n$X = 1\r\n" << u8 << crlf;
+        QTest::newRow("UTF-8 LF") << "// " + ru8 + "\n\n$X = 1\n" << u8 << lf;
+        QTest::newRow("UTF-8 CR") << "// " + ru8 + "\r$X = 1" << u8 << cr;
+        QTest::newRow("UTF-8 mark") << "\xEF\xBB\xBF// " + ru8 + "\r\n" << u8 << crlf;
+        QTest::newRow("ASCII only") << QByteArray("wait 0\r\nwait 1") << cp << crlf;
+        QTest::newRow("every 1251 byte") << All1251Bytes() << cp << crlf;
+        QTest::newRow("empty file") << QByteArray() << cp << crlf;
+    }
+
+    void RoundTrip() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QFETCH(int, lineEnd);
+        const QString in = dir_->filePath("in.txt");
+        const QString out = dir_->filePath("out.txt");
+        WriteAll(in, bytes);
+        LoadFileInto(*editor_, in);
+        QCOMPARE(static_cast<int>(editor_->FileFormat().encoding), encoding);
+        QCOMPARE(static_cast<int>(editor_->FileFormat().lineEnd), lineEnd);
+        SaveEditorTo(*editor_, out);
+        QCOMPARE(ReadAll(out), bytes);
+    }
+
+    void MixedLineEndsSaveWithCrLf() {
+        const QString in = dir_->filePath("mixed.txt");
+        WriteAll(in, "a\rb\nc\r\nd");
+        LoadFileInto(*editor_, in);
+        QCOMPARE(editor_->lines(), 4);
+        SaveEditorTo(*editor_, dir_->filePath("out.txt"));
+        QCOMPARE(ReadAll(dir_->filePath("out.txt")), QByteArray("a\r\nb\r\nc\r\nd"));
+    }
+
+    void NeverLoadedEditorSavesCrLf() {
+        editor_->SetPlainText("a\nb");
+        SaveEditorTo(*editor_, dir_->filePath("new.txt"));
+        QCOMPARE(ReadAll(dir_->filePath("new.txt")), QByteArray("a\r\nb"));
+    }
+
+    void UnencodableCharacterKeepsTheOldFile() {
+        const QString path = dir_->filePath("keep.txt");
+        WriteAll(path, "old");
+        editor_->SetPlainText(QString::fromUtf8("wait 0\n// 漢字"));
+        try {
+            SaveEditorTo(*editor_, path);
+            QFAIL("saved a character Windows-1251 cannot hold");
+        } catch (const ECommandError& error) {
+            const QString text = QString::fromUtf8(error.what());
+            QVERIFY2(text.contains(QString::fromUtf8("漢")), qPrintable(text));
+            QVERIFY2(text.contains(QString::fromUtf8("строке 2")), qPrintable(text));
+        }
+        QCOMPARE(ReadAll(path), QByteArray("old"));
+    }
+
+    void FailedSaveNamesTheFile() {
+        editor_->SetPlainText("x");
+        const QString path = dir_->filePath("missing/folder/out.txt");
+        try {
+            SaveEditorTo(*editor_, path);
+            QFAIL("saved into a missing folder");
+        } catch (const ECommandError& error) {
+            const QString text = QString::fromUtf8(error.what());
+            QVERIFY2(text.startsWith("Cannot create file \"" + path + "\". "), qPrintable(text));
+        }
+    }
+
+    void FailedOpenKeepsTheText() {
+        editor_->SetPlainText("kept");
+        for (const QString& path : {dir_->filePath("absent.txt"), dir_->path()}) {
+            try {
+                LoadFileInto(*editor_, path);
+                QFAIL("opened what cannot be opened");
+            } catch (const ECommandError& error) {
+                const QString text = QString::fromUtf8(error.what());
+                QVERIFY2(text.startsWith("Cannot open file \"" + path + "\". "), qPrintable(text));
+            }
+            QCOMPARE(editor_->text(), QString("kept"));
+        }
+    }
+
+    void ErrorBoxAddsAFullStop_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Cannot open"
+                                << "Cannot open.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("bang sorts before") << "Stop!"
+                                           << "Stop!";
+        QTest::newRow("colon sorts after") << "Reason:"
+                                           << "Reason:.";
+        QTest::newRow("Cyrillic") << QString::fromUtf8("Ошибка") << QString::fromUtf8("Ошибка.");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void ErrorBoxAddsAFullStop() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxText(text), shown);
+    }
+
+    void Windows1251TableIsOneToOne() {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char16_t ch = Windows1251Char(static_cast<std::uint8_t>(byte));
+            QCOMPARE(Windows1251Byte(ch), std::optional<std::uint8_t>(byte));
+        }
+        QCOMPARE(Windows1251Char(0xC0), u'А');
+        QCOMPARE(Windows1251Char(0xB8), u'ё');
+        QVERIFY(!Windows1251Byte(U'漢'));
+        QVERIFY(!Windows1251Byte(U'\U0001F600'));
+    }
+
+private:
+    static QByteArray All1251Bytes() {
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b) {
+            if (b != '\r' && b != '\n') {
+                bytes.append(static_cast<char>(b));
+            }
+        }
+        return bytes + "\r\nend";
+    }
+
+    TSynSannySyn highlighter_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TCodeEditor> editor_;
+};
+
+QTEST_MAIN(TextFilesTest)
+#include "TextFilesTest.moc"
