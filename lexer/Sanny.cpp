@@ -67,6 +67,20 @@ std::int32_t LineCommentBody(const std::uint8_t* s, std::int32_t r) {
     return r;
 }
 
+std::int32_t SkipDigits(const std::uint8_t* s, std::int32_t r) {
+    while (Is(s[r], ccDigit)) {
+        ++r;
+    }
+    return r;
+}
+
+std::int32_t SkipHexDigits(const std::uint8_t* s, std::int32_t r) {
+    while (Is(s[r], ccHex)) {
+        ++r;
+    }
+    return r;
+}
+
 // Takes name characters and returns the offset of the first other byte.
 std::int32_t SkipIdent(const std::uint8_t* s, std::int32_t r) {
     while (Is(s[r], ccIdent)) {
@@ -87,18 +101,6 @@ void TSynSannySyn::SetLine(std::string_view text, std::int32_t lineNumber) {
     // The first token of a scan has no previous token to carry a kind from.
     tokenKind_ = tkUnknown;
     Next();
-}
-
-void TSynSannySyn::Next() {
-    const std::uint8_t* s = Bytes();
-    const std::int32_t r = run_;
-    tokenPos_ = r;
-    if (range_ == rsBraceComment) {
-        run_ = BraceBody(*this, s, r);
-        return;
-    }
-    range_ = rsNone;
-    run_ = dispatch_[s[r]](*this, s, r);
 }
 
 std::string TSynSannySyn::GetToken() const {
@@ -308,10 +310,7 @@ std::int32_t TSynSannySyn::AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s
     lx.varKind_ = vkAmpersand;
     lx.range_ = rsAmpersandVar;
     lx.tokenKind_ = tkVar;
-    ++r;
-    while (Is(s[r], ccDigit)) {
-        ++r;
-    }
+    r = SkipDigits(s, r + 1);
     if (!Is(s[r], ccLineEnd)) {
         lx.range_ = rsNone;
     }
@@ -320,23 +319,23 @@ std::int32_t TSynSannySyn::AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s
 
 std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
     const std::int32_t first = r;
-    // The look-ahead passes hex digits and stops at the first other byte. Every digit inside a
-    // run that an earlier look-ahead crossed stops at the same byte, so the stop is remembered:
-    // a long run of one-byte digit tokens stays linear.
-    std::int32_t look = first < lx.lookEnd_ ? lx.lookEnd_ : first;
-    while (Is(s[look], ccHex)) {
-        ++look;
+    // The look-ahead passes hex digits and stops at the first other byte; the digits it passes
+    // first are those a local variable or a decimal number takes, so they are read once. Every
+    // digit inside a run that an earlier look-ahead crossed stops at the same byte, so the stop
+    // is remembered: a long run of one-byte digit tokens stays linear.
+    std::int32_t digitsEnd = first + 1;
+    std::int32_t look = lx.lookEnd_;
+    if (first >= look) {
+        digitsEnd = SkipDigits(s, digitsEnd);
+        look = SkipHexDigits(s, digitsEnd);
+        lx.lookEnd_ = look;
     }
-    lx.lookEnd_ = look;
     const std::uint8_t stop = s[look];
     if (stop == '@') {
         lx.varKind_ = vkLocal;
         lx.range_ = rsLocalVar;
         lx.tokenKind_ = tkVar;
-        ++r;
-        while (Is(s[r], ccDigit)) {
-            ++r;
-        }
+        r = SkipDigits(s, digitsEnd);
         if (Is(s[r], ccLineEnd)) {
             return r;
         }
@@ -360,7 +359,7 @@ std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, s
     if (Is(prev, ccNumberDelim)) {
         lx.range_ = rsNumber;
         lx.tokenKind_ = tkNumber;
-        return DecimalBody(lx, s, r + 1);
+        return DecimalBody(lx, s, digitsEnd);
     }
     if ((prev | 0x20) == 'x' && first >= 2 && s[first - 2] == '0' &&
         (first == 2 || Is(s[first - 3], ccHexPrefixDelim))) {
@@ -372,9 +371,7 @@ std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, s
 }
 
 std::int32_t TSynSannySyn::DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
-    while (Is(s[r], ccDigit)) {
-        ++r;
-    }
+    r = SkipDigits(s, r);
     const std::uint8_t c = s[r];
     if (Is(c, ccLineEnd)) {
         return r;
@@ -387,9 +384,7 @@ std::int32_t TSynSannySyn::DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, 
 }
 
 std::int32_t TSynSannySyn::HexBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
-    while (Is(s[r], ccHex)) {
-        ++r;
-    }
+    r = SkipHexDigits(s, r);
     if (!Is(s[r], ccLineEnd)) {
         lx.range_ = rsNone;
     }

@@ -33,7 +33,18 @@ public:
     // Keeps a private copy of the text (the caller may drop its own), stores the line number,
     // moves to offset 0 and scans the first token. The range is left as it is.
     void SetLine(std::string_view text, std::int32_t lineNumber);
-    void Next();
+    // Scans the token at the run position. Inline: the conversion run calls it once per token.
+    void Next() {
+        const std::uint8_t* s = Bytes();
+        const std::int32_t r = run_;
+        tokenPos_ = r;
+        if (range_ == rsBraceComment) {
+            run_ = BraceBody(*this, s, r);
+            return;
+        }
+        range_ = rsNone;
+        run_ = dispatch_[s[r]](*this, s, r);
+    }
     [[nodiscard]] bool GetEol() const { return tokenKind_ == tkNull; }
     [[nodiscard]] std::string GetToken() const;
     // The current token without a copy; valid until the next SetLine.
