@@ -39,7 +39,6 @@ TCodeEditor::TCodeEditor(TSynSannySyn& highlighter, Options options, QWidget* pa
     gutterStyle_.setColor(QColor(Qt::black));
     gutterStyle_.setPaper(QApplication::palette().color(QPalette::Button));
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { RefreshGutter(); });
-    connect(this, &QsciScintilla::linesChanged, this, &TCodeEditor::RefreshGutter);
 }
 
 void TCodeEditor::SetUpView(const Options& options) {
@@ -62,6 +61,11 @@ void TCodeEditor::SetUpView(const Options& options) {
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     SendScintilla(SCI_SETMOUSEDOWNCAPTURES, 1UL);
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
+    // QScintilla answers every insertion notice by counting characters from the start of the
+    // document, which makes typing in a large file slow. Nothing here needs the notices: the
+    // gutter follows SCN_UPDATEUI and styling follows SCN_STYLENEEDED.
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     viewport()->setAcceptDrops(true);
 }

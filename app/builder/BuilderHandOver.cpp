@@ -30,7 +30,9 @@ void HandOverToBuilder(const QString& resultText, TClipboardText& clipboard,
     CopyToBuilder(ResultLines(resultText), clipboard, windows);
 }
 
-QStringList BuilderTabCaptions() { return BuilderTabCaptions(*MakeBuilderWindows()); }
+QStringList BuilderTabCaptions() {
+    return BuilderTabCaptions(*MakeBuilderWindows());
+}
 
 QStringList BuilderTabCaptions(TBuilderWindows& windows) {
     QStringList captions;
@@ -40,7 +42,9 @@ QStringList BuilderTabCaptions(TBuilderWindows& windows) {
     return captions;
 }
 
-void RebuildBuilderTabMenu(QMenu& menu) { RebuildBuilderTabMenu(menu, *MakeBuilderWindows()); }
+void RebuildBuilderTabMenu(QMenu& menu) {
+    RebuildBuilderTabMenu(menu, *MakeBuilderWindows());
+}
 
 void RebuildBuilderTabMenu(QMenu& menu, TBuilderWindows& windows) {
     menu.clear();

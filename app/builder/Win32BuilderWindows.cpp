@@ -1,15 +1,18 @@
 // The builder's windows through the Win32 API.
 #include "BuilderWindows.h"
 
-#include <windows.h>
-
 #include <commctrl.h>
+#include <windows.h>
 
 namespace scrivane {
 namespace {
 
-HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
-WindowHandle ToHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+HWND ToHwnd(WindowHandle window) {
+    return reinterpret_cast<HWND>(window);
+}
+WindowHandle ToHandle(HWND window) {
+    return reinterpret_cast<WindowHandle>(window);
+}
 
 class TWin32BuilderWindows final : public TBuilderWindows {
 public:

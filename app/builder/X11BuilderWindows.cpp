@@ -9,7 +9,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -152,9 +151,8 @@ KeySym KeySymOf(std::uint8_t virtualKey) {
     if (virtualKey >= 'A' && virtualKey <= 'Z') {
         return XK_a + static_cast<KeySym>(virtualKey - 'A');
     }
-    const auto* named = std::find_if(kNamedKeys.begin(), kNamedKeys.end(), [&](const KeyName& k) {
-        return k.virtualKey == virtualKey;
-    });
+    const auto* named = std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
+                                     [&](const KeyName& k) { return k.virtualKey == virtualKey; });
     return named == kNamedKeys.end() ? NoSymbol : named->keySym;
 }
 

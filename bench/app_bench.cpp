@@ -1,0 +1,139 @@
+// Figures of the desktop window, printed one per line:
+//  * open a 300,000-line file into the source editor and paint it coloured;
+//  * type into the middle of it (one key press and repaint per step);
+//  * convert 100,000 lines through the window, dialog answers and report rows included, with
+//    the gauge repainting while phase 1 scans.
+// Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder; builder files are optional)
+#include "AppStartup.h"
+#include "CodeEditor.h"
+#include "ConversionTab.h"
+#include "EngineScript.h"
+#include "FileCommands.h"
+#include "ReportTab.h"
+#include "UnitDialogCreateThread.h"
+#include "UnitMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+using namespace scrivane;
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+double Ms(const QElapsedTimer& clock) {
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void OpenLargeFile(TForm1& form, const QString& path) {
+    QElapsedTimer clock;
+    clock.start();
+    LoadFileInto(*form.SynEdit1(), path);
+    form.SynEdit1()->viewport()->repaint();
+    const double shown = Ms(clock);
+    const long styled = form.SynEdit1()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    std::printf("open 300000 lines and paint coloured: %.1f ms (%d lines, %ld bytes styled)\n",
+                shown, form.SynEdit1()->lines(), styled);
+}
+
+void TypeInTheMiddle(TForm1& form) {
+    TCodeEditor& editor = *form.SynEdit1();
+    editor.setCursorPosition(150000, 0);
+    editor.ensureLineVisible(150000);
+    editor.viewport()->repaint();
+    constexpr int kKeys = 200;
+    double worst = 0;
+    QElapsedTimer total;
+    total.start();
+    for (int i = 0; i < kKeys; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&editor, i % 20 == 19 ? Qt::Key_Return : Qt::Key_A);
+        editor.viewport()->repaint();
+        worst = std::max(worst, Ms(clock));
+    }
+    std::printf("typing in the middle: %.3f ms per key on average, %.3f ms at worst\n",
+                Ms(total) / kKeys, worst);
+}
+
+void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
+    const std::string script = bench::MakeEngineScript(100000);
+    form.SynEdit1()->SetPlainText(
+        QString::fromLatin1(script.data(), static_cast<qsizetype>(script.size()))
+            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    int questions = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == &dialog) {
+            ++questions;
+            dialog.Button1->click();
+        }
+    });
+    answer.start(1);
+    PaintCounter gauge;
+    form.TabOptimize->Gauge1->installEventFilter(&gauge);
+    QElapsedTimer clock;
+    clock.start();
+    form.BtnOptimizeClick();
+    const double total = Ms(clock);
+    answer.stop();
+    std::printf("convert 100000 lines through the window: %.1f ms (%d report rows, %d questions, "
+                "%d gauge repaints, %d result lines)\n",
+                total, form.TabLog->Model->rowCount(), questions, gauge.paints,
+                form.SynEdit2()->lines());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    InitialiseApplication(application);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.txt"));
+    {
+        const std::string script = bench::MakeEngineScript(300000);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            return 1;
+        }
+        file.write(script.data(), static_cast<qint64>(script.size()));
+    }
+    // Without builder files the start-up shows one error box; answer it.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    dismiss.start(5);
+    const TApplicationWindows windows = CreateApplicationWindows();
+    dismiss.stop();
+    TForm1& form = *windows.Form1;
+    form.resize(1000, 700);
+    form.show();
+    QApplication::processEvents();
+    OpenLargeFile(form, path);
+    TypeInTheMiddle(form);
+    ConvertThroughTheWindow(form, *windows.DialogCreateThread);
+    return 0;
+}
