@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Cross-compiles the Windows side of the hand-over to the script builder (the commands and their
+# Win32 window calls) with mingw-w64, together with a check program that makes builder windows of
+# its own, and runs that program under Wine on a private Xvfb server when Wine is installed.
+# Not part of `make test`: it needs g++-mingw-w64-x86-64 and, to run, wine64, which the other
+# builds do not.
+#
+#   scripts/check-win32-builder.sh [BUILD_DIR]     (default build-win32)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build-win32}
+compiler=x86_64-w64-mingw32-g++
+if ! command -v "$compiler" >/dev/null; then
+    echo "check-win32-builder.sh: $compiler missing (apt-get install g++-mingw-w64-x86-64)" >&2
+    exit 2
+fi
+mkdir -p "$out"
+exe="$out/builder-check.exe"
+"$compiler" -std=c++20 -O1 -static \
+    -Wall -Wextra -Wpedantic -Werror -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast \
+    -Wnon-virtual-dtor -Woverloaded-virtual \
+    -Iapp/builder \
+    app/builder/BuilderCommands.cpp app/builder/Win32BuilderWindows.cpp \
+    tests/builder/Win32BuilderCheck.cpp -o "$exe"
+echo "compiled $exe"
+
+wine=""
+for candidate in wine64 /usr/lib/wine/wine64 wine; do
+    if command -v "$candidate" >/dev/null; then
+        wine=$(command -v "$candidate")
+        break
+    fi
+done
+if [ -z "$wine" ]; then
+    echo "check-win32-builder.sh: no Wine (apt-get install wine64): compiled only" >&2
+    exit 0
+fi
+wineserver=$(command -v wineserver64 || command -v /usr/lib/wine/wineserver64 || command -v wineserver)
+export WINEPREFIX WINEDEBUG=-all
+WINEPREFIX=$(mktemp -d)
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+xvfb-run -a "$wine" "$exe"
