@@ -1,7 +1,7 @@
 #include "SannyQsciLexer.h"
 
+#include "Cp1251.h"
 #include "TextCodec.h"
-#include "Windows1251.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -199,7 +199,7 @@ void TSannyQsciLexer::ToLexerBytes(const std::string& utf8) {
         if (i + static_cast<std::size_t>(length) > utf8.size()) {
             length = 1;
         }
-        const auto byte = Windows1251Byte(DecodeUtf8At(utf8, i, length));
+        const auto byte = UnicodeToCp1251(DecodeUtf8At(utf8, i, length));
         lexerBytes_.push_back(byte ? static_cast<char>(*byte) : '?');
         docWidth_.push_back(static_cast<std::uint8_t>(length));
         i += static_cast<std::size_t>(length);

@@ -1,6 +1,6 @@
 #include "TextCodec.h"
 
-#include "Windows1251.h"
+#include "Cp1251.h"
 
 namespace scrivane {
 namespace {
@@ -9,7 +9,7 @@ QString Decode1251(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {
-        *out++ = QChar(Windows1251Char(static_cast<std::uint8_t>(c)));
+        *out++ = QChar(static_cast<char16_t>(Cp1251ToUnicode(static_cast<std::uint8_t>(c))));
     }
     return text;
 }
@@ -73,7 +73,7 @@ std::optional<std::string> EncodeText(QStringView text, TextEncoding encoding,
             AppendUtf8(out, cp);
             return true;
         }
-        const auto byte = surrogate ? std::nullopt : Windows1251Byte(cp);
+        const auto byte = surrogate ? std::nullopt : UnicodeToCp1251(cp);
         if (!byte) {
             if (unencodable != nullptr) {
                 *unencodable = {cp, line};

@@ -8,13 +8,13 @@
 
 namespace scrivane {
 
-// The Unicode code point of a Windows-1251 byte; 0 for the one unassigned byte (0x98).
+// The Unicode code point of a Windows-1251 byte. The one unassigned byte, 0x98, stands for
+// U+0098, so that every byte survives a round trip through Unicode.
 char32_t Cp1251ToUnicode(std::uint8_t byte);
 // The Windows-1251 byte of a code point, or nothing when the code page cannot hold it.
 std::optional<std::uint8_t> UnicodeToCp1251(char32_t codePoint);
 
-// Whole texts. Unassigned bytes decode to U+FFFD; characters the code page cannot hold (or
-// malformed UTF-8) encode to "?".
+// Whole texts. Characters the code page cannot hold (or malformed UTF-8) encode to "?".
 std::string Cp1251ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1251(std::string_view utf8);
 

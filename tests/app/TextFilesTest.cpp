@@ -3,7 +3,6 @@
 #include "CodeEditor.h"
 #include "ErrorBox.h"
 #include "FileCommands.h"
-#include "Windows1251.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -155,17 +154,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(ErrorBoxText(text), shown);
-    }
-
-    void Windows1251TableIsOneToOne() {
-        for (int byte = 0; byte < 256; ++byte) {
-            const char16_t ch = Windows1251Char(static_cast<std::uint8_t>(byte));
-            QCOMPARE(Windows1251Byte(ch), std::optional<std::uint8_t>(byte));
-        }
-        QCOMPARE(Windows1251Char(0xC0), u'А');
-        QCOMPARE(Windows1251Char(0xB8), u'ё');
-        QVERIFY(!Windows1251Byte(U'漢'));
-        QVERIFY(!Windows1251Byte(U'\U0001F600'));
     }
 
 private:
