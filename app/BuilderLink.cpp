@@ -1,21 +1,21 @@
 #include "BuilderLink.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include "BuilderHandOver.h"
 
 namespace scrivane {
 namespace {
 
-class TClipboardBuilderLink : public TBuilderLink {
+// The platform's builder windows and the application's clipboard.
+class TSystemBuilderLink : public TBuilderLink {
 public:
-    void HandOver(const QString& text) override { QApplication::clipboard()->setText(text); }
-    [[nodiscard]] QStringList EditorTabNames() override { return {}; }
+    void HandOver(const QString& text) override { HandOverToBuilder(text); }
+    [[nodiscard]] QStringList EditorTabNames() override { return BuilderTabCaptions(); }
 };
 
 } // namespace
 
 std::unique_ptr<TBuilderLink> MakeBuilderLink() {
-    return std::make_unique<TClipboardBuilderLink>();
+    return std::make_unique<TSystemBuilderLink>();
 }
 
 } // namespace scrivane

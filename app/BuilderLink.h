@@ -17,7 +17,7 @@ public:
     [[nodiscard]] virtual QStringList EditorTabNames() = 0;
 };
 
-// Puts the text on the clipboard; finds no builder windows.
+// The running builder, reached through the platform's windows and the clipboard.
 std::unique_ptr<TBuilderLink> MakeBuilderLink();
 
 } // namespace scrivane

@@ -193,8 +193,9 @@ void TForm1::BtnCopyInSBClick() {
 void TForm1::DropdownMenuPopup() {
     QMenu* menu = TabOptimize->DropdownMenu;
     menu->clear();
-    for (const QString& name : builderLink_->EditorTabNames()) {
-        menu->addAction(name);
+    for (QString name : builderLink_->EditorTabNames()) {
+        // A lone "&" would mark a shortcut and vanish from the caption.
+        menu->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
 }
 
