@@ -13,12 +13,18 @@ struct AttributeDefault {
 
 // In construction order; KeyAttri is named "Reserved Word".
 constexpr AttributeDefault kAttributeDefaults[13] = {
-    {"Class", fsBold, clOlive},      {"ClassCommand", fsBold, clTeal},
-    {"Comment", fsItalic, clNavy},   {"Directive", 0, clGreen},
-    {"Identifier", 0, clNone},       {"Reserved Word", fsBold, clNone},
-    {"Label", fsBold, clGreen},      {"Model", fsBold, clMaroon},
-    {"Number", 0, clMaroon},         {"Space", 0, clNone},
-    {"String", 0, clRed},            {"Test", 0, clNone},
+    {"Class", fsBold, clOlive},
+    {"ClassCommand", fsBold, clTeal},
+    {"Comment", fsItalic, clNavy},
+    {"Directive", 0, clGreen},
+    {"Identifier", 0, clNone},
+    {"Reserved Word", fsBold, clNone},
+    {"Label", fsBold, clGreen},
+    {"Model", fsBold, clMaroon},
+    {"Number", 0, clMaroon},
+    {"Space", 0, clNone},
+    {"String", 0, clRed},
+    {"Test", 0, clNone},
     {"Var", 0, clBlue},
 };
 
@@ -61,22 +67,37 @@ void TSynSannySyn::MakeAttributes() {
 
 TSynHighlighterAttributes* TSynSannySyn::AttributeOfKind(TokenKind kind) const {
     switch (kind) {
-    case tkClass: return ClassAttri;
-    case tkClassCommand: return ClassCommandAttri;
-    case tkComment: return CommentAttri;
-    case tkDirective: return DirectiveAttri;
-    case tkIdentifier: return IdentifierAttri;
-    case tkKey: return KeyAttri;
-    case tkLabel: return LabelAttri;
-    case tkModel: return ModelAttri;
-    case tkNumber: return NumberAttri;
-    case tkSpace: return SpaceAttri;
-    case tkString: return StringAttri;
-    case tkTest: return TestAttri;
-    case tkUnknown: return IdentifierAttri;
-    case tkVar: return VarAttri;
+    case tkClass:
+        return ClassAttri;
+    case tkClassCommand:
+        return ClassCommandAttri;
+    case tkComment:
+        return CommentAttri;
+    case tkDirective:
+        return DirectiveAttri;
+    case tkIdentifier:
+        return IdentifierAttri;
+    case tkKey:
+        return KeyAttri;
+    case tkLabel:
+        return LabelAttri;
+    case tkModel:
+        return ModelAttri;
+    case tkNumber:
+        return NumberAttri;
+    case tkSpace:
+        return SpaceAttri;
+    case tkString:
+        return StringAttri;
+    case tkTest:
+        return TestAttri;
+    case tkUnknown:
+        return IdentifierAttri;
+    case tkVar:
+        return VarAttri;
     case tkNull:
-    case tkOpcode: return nullptr;
+    case tkOpcode:
+        return nullptr;
     }
     return nullptr;
 }
@@ -87,25 +108,39 @@ TSynHighlighterAttributes* TSynSannySyn::GetTokenAttribute() const {
 
 TSynHighlighterAttributes* TSynSannySyn::GetDefaultAttribute(int index) const {
     switch (index) {
-    case 0: return CommentAttri;
-    case 1: return IdentifierAttri;
-    case 2: return KeyAttri;
-    case 3: return StringAttri;
-    case 4: return SpaceAttri;
-    default: return nullptr;
+    case 0:
+        return CommentAttri;
+    case 1:
+        return IdentifierAttri;
+    case 2:
+        return KeyAttri;
+    case 3:
+        return StringAttri;
+    case 4:
+        return SpaceAttri;
+    default:
+        return nullptr;
     }
 }
 
-std::array<bool, 256> TSynSannySyn::GetIdentChars() { return kSannyChars.keyChar; }
+std::array<bool, 256> TSynSannySyn::GetIdentChars() {
+    return kSannyChars.keyChar;
+}
 
 std::string TSynSannySyn::GetSampleSource() {
     return "Sample source for: \r\nSyntax Parser/Highlighter";
 }
 
-std::string TSynSannySyn::GetLanguageName() { return "Sanny"; }
+std::string TSynSannySyn::GetLanguageName() {
+    return "Sanny";
+}
 
-const std::string& TSynSannySyn::DefaultFilterText() { return kDefaultFilter; }
+const std::string& TSynSannySyn::DefaultFilterText() {
+    return kDefaultFilter;
+}
 
-bool TSynSannySyn::IsDefaultFilterStored() const { return DefaultFilter() != kDefaultFilter; }
+bool TSynSannySyn::IsDefaultFilterStored() const {
+    return DefaultFilter() != kDefaultFilter;
+}
 
 } // namespace scrivane

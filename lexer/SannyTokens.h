@@ -70,9 +70,9 @@ inline constexpr std::array<std::string_view, 15> kRangeStateNames = {
 
 // Process-wide character tables, built at compile time.
 struct SannyCharTables {
-    std::array<bool, 256> identChar{};       // "0".."9", "A".."Z", "_", "a".."z"
+    std::array<bool, 256> identChar{};         // "0".."9", "A".."Z", "_", "a".."z"
     std::array<std::int32_t, 256> hashValue{}; // letters 1..26 in either case, "_" 31, else 0
-    std::array<bool, 256> keyChar{};         // letters and "_": the bytes the hash adds up
+    std::array<bool, 256> keyChar{};           // letters and "_": the bytes the hash adds up
 };
 
 constexpr SannyCharTables MakeSannyCharTables() {
