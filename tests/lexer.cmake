@@ -19,4 +19,5 @@ target_compile_definitions(lexer_golden_tests PRIVATE
     SCRIVANE_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/lexer/golden")
 target_link_libraries(lexer_golden_tests PRIVATE GTest::gtest_main scrivane_warnings)
 add_dependencies(lexer_golden_tests scrivane-cli)
-gtest_discover_tests(lexer_golden_tests DISCOVERY_TIMEOUT 60)
+# Listings are found when the tests start, so a new golden source needs no rebuild.
+gtest_discover_tests(lexer_golden_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
