@@ -194,10 +194,15 @@ int RunConvertCommand(const ConvertSettings& settings) {
     if (!ReadSource(settings.source, bytes)) {
         return kExitUsage;
     }
+    // A UTF-8 byte-order mark marks the encoding and is not text: the window leaves it out too.
+    std::string_view text = bytes;
+    if (options.encoding == TextEncoding::Utf8 && text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
 
     CliHost host(std::move(policy));
     try {
-        RunConversion(SplitSourceLines(bytes), options, tables, host);
+        RunConversion(SplitSourceLines(text), options, tables, host);
     } catch (const std::exception& error) {
         const bool reported = WriteReport(settings, host, options.encoding);
         PrintError(DecodeToUtf8(error.what(), options.encoding));
