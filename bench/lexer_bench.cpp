@@ -5,6 +5,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -86,7 +87,8 @@ const std::string& Script() {
 }
 
 void BM_LexerConversionRun(benchmark::State& state) {
-    const std::string& script = Script();
+    // Shared, as the conversion run hands its text over.
+    const auto script = std::make_shared<const std::string>(Script());
     scrivane::TSynSannySyn lexer;
     std::int64_t tokens = 0;
     for (auto _ : state) {
@@ -98,7 +100,7 @@ void BM_LexerConversionRun(benchmark::State& state) {
             ++tokens;
         }
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(script.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(script->size()));
     state.counters["tokens"] =
         benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }

@@ -3,6 +3,8 @@
 #include "Phases.h"
 #include "SourceLines.h"
 
+#include <memory>
+
 namespace scrivane {
 namespace {
 
@@ -32,9 +34,9 @@ void RunConversion(const std::vector<std::string_view>& lines, const RunOptions&
     host.BeginRun();
     const RunCleanup cleanup(run);
 
-    const std::string sourceText = JoinSourceLines(lines);
+    const auto sourceText = std::make_shared<const std::string>(JoinSourceLines(lines));
     // The result is the source plus a header and small rewrites; one allocation covers it.
-    run.state.ResultText.reserve(sourceText.size() + sourceText.size() / 8 + 4096);
+    run.state.ResultText.reserve(sourceText->size() + sourceText->size() / 8 + 4096);
     run.Report(run.tx("Сканирование кода..."), 0, -1);
     ScanDeclarationsAndVariables(run, sourceText);
     host.SetProgress(100);

@@ -205,10 +205,11 @@ private:
 
 } // namespace
 
-void ScanDeclarationsAndVariables(RunContext& run, std::string_view sourceText) {
+void ScanDeclarationsAndVariables(RunContext& run,
+                                  const std::shared_ptr<const std::string>& sourceText) {
     run.lexer.ResetRange();
     run.lexer.SetLine(sourceText, 1);
-    DeclarationScanner(run, sourceText).Walk();
+    DeclarationScanner(run, *sourceText).Walk();
 }
 
 } // namespace scrivane

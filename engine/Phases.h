@@ -3,10 +3,14 @@
 
 #include "ConversionState.h"
 
+#include <memory>
+#include <string>
+
 namespace scrivane {
 
 // Phase 1: walks the tokens of `sourceText` and collects variables and declared arrays.
-void ScanDeclarationsAndVariables(RunContext& run, std::string_view sourceText);
+void ScanDeclarationsAndVariables(RunContext& run,
+                                  const std::shared_ptr<const std::string>& sourceText);
 
 // Phase 2: timers, status texts and the thread type.
 void ScanTimersAndThreadType(RunContext& run);

@@ -91,10 +91,29 @@ std::int32_t SkipIdent(const std::uint8_t* s, std::int32_t r) {
 
 } // namespace
 
+namespace {
+// Positions are 32-bit; a longer text is scanned up to the limit.
+constexpr auto kMaxText = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - 1);
+} // namespace
+
 void TSynSannySyn::SetLine(std::string_view text, std::int32_t lineNumber) {
-    // Positions are 32-bit; a longer text is scanned up to the limit.
-    constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - 1);
-    text_.assign(text.substr(0, kMax));
+    sharedText_.reset();
+    ownText_.assign(text.substr(0, kMaxText));
+    data_ = ownText_.c_str();
+    StartScan(lineNumber);
+}
+
+void TSynSannySyn::SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber) {
+    if (text == nullptr || text->size() > kMaxText) {
+        SetLine(text == nullptr ? std::string_view() : std::string_view(*text), lineNumber);
+        return;
+    }
+    sharedText_ = std::move(text);
+    data_ = sharedText_->c_str();
+    StartScan(lineNumber);
+}
+
+void TSynSannySyn::StartScan(std::int32_t lineNumber) {
     lineNumber_ = lineNumber;
     run_ = 0;
     lookEnd_ = 0;

@@ -33,6 +33,9 @@ public:
     // Keeps a private copy of the text (the caller may drop its own), stores the line number,
     // moves to offset 0 and scans the first token. The range is left as it is.
     void SetLine(std::string_view text, std::int32_t lineNumber);
+    // The same without a copy: the instance shares the text until the next SetLine. The
+    // conversion run hands over a whole script this way.
+    void SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber);
     // Scans the token at the run position. Inline: the conversion run calls it once per token.
     void Next() {
         const std::uint8_t* s = Bytes();
@@ -49,7 +52,7 @@ public:
     [[nodiscard]] std::string GetToken() const;
     // The current token without a copy; valid until the next SetLine.
     [[nodiscard]] std::string_view TokenView() const {
-        return {text_.data() + tokenPos_, static_cast<std::size_t>(run_ - tokenPos_)};
+        return {data_ + tokenPos_, static_cast<std::size_t>(run_ - tokenPos_)};
     }
     [[nodiscard]] int GetTokenKind() const { return tokenKind_; }
     [[nodiscard]] TokenKind GetTokenKindValue() const { return tokenKind_; }
@@ -110,7 +113,7 @@ private:
     using Rule = std::int32_t (*)(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
 
     [[nodiscard]] const std::uint8_t* Bytes() const {
-        return reinterpret_cast<const std::uint8_t*>(text_.data());
+        return reinterpret_cast<const std::uint8_t*>(data_);
     }
     [[nodiscard]] std::uint8_t At(std::int32_t i) const { return Bytes()[i]; }
 
@@ -141,7 +144,12 @@ private:
     static std::int32_t TakeLineEnd(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t OtherRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
 
-    std::string text_;
+    void StartScan(std::int32_t lineNumber);
+
+    // The text scanned: a private copy, or a shared one; either way NUL-terminated.
+    std::string ownText_;
+    std::shared_ptr<const std::string> sharedText_;
+    const char* data_ = "";
     std::int32_t lineNumber_ = 0;
     std::array<Rule, 256> dispatch_{};
     RangeState range_ = rsNone;

@@ -1,5 +1,7 @@
 #include "LexerScan.h"
 
+#include <memory>
+
 namespace scrivane::test {
 namespace {
 
@@ -13,7 +15,8 @@ ScannedToken Current(const TSynSannySyn& lexer) {
 std::vector<ScannedToken> ScanWholeText(std::string_view text) {
     TSynSannySyn lexer;
     lexer.ResetRange();
-    lexer.SetLine(text, 1);
+    // Shared, as the conversion run hands its text over; editor mode covers the copying form.
+    lexer.SetLine(std::make_shared<const std::string>(text), 1);
     std::vector<ScannedToken> tokens;
     for (;;) {
         tokens.push_back(Current(lexer));

@@ -19,7 +19,8 @@ struct ScannedToken {
     RangeState range; // the range right after the token was scanned
 };
 
-// Conversion-run mode: ResetRange, SetLine with the whole text and line 1, Next until GetEol.
+// Conversion-run mode: ResetRange, SetLine with the whole text (shared) and line 1, Next until
+// GetEol.
 // The final tkNull token is recorded too.
 std::vector<ScannedToken> ScanWholeText(std::string_view text);
 
