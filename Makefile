@@ -44,8 +44,11 @@ bench: build
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# GCC's compile flags include warnings clang does not know; they are not ours to check.
 tidy: build
-	git ls-files 'lexer/*.cpp' 'engine/*.cpp' 'cli/*.cpp' | xargs clang-tidy -p $(BUILD) --quiet
+	git ls-files 'lexer/*.cpp' 'engine/*.cpp' 'cli/*.cpp' 'app/*.cpp' 'app/builder/*.cpp' | \
+	    grep -v Win32 | xargs clang-tidy -p $(BUILD) --quiet \
+	    --extra-arg=-Wno-unknown-warning-option
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

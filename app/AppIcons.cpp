@@ -85,7 +85,8 @@ void DrawSheet(QPainter& p, const QRectF& sheet) {
     p.setBrush(Qt::white);
     p.drawRect(sheet);
     p.setPen(QPen(QColor(0x9A, 0xA8, 0xC0), 0.7));
-    for (double y = sheet.top() + 2.5; y < sheet.bottom() - 1; y += 2.0) {
+    for (int row = 0; sheet.top() + 2.5 + 2.0 * row < sheet.bottom() - 1; ++row) {
+        const double y = sheet.top() + 2.5 + 2.0 * row;
         p.drawLine(QPointF(sheet.left() + 1.5, y), QPointF(sheet.right() - 1.5, y));
     }
 }

@@ -32,7 +32,7 @@ QString RunDialog(QFileDialog* dialog) {
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return {};
     }
-    const QString path = dialog->selectedFiles().constFirst();
+    QString path = dialog->selectedFiles().constFirst();
     dialog->selectFile(path);
     return path;
 }

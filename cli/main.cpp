@@ -6,7 +6,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     using namespace scrivane::cli;
     CLI::App app{"Scrivane command line: script tokens and thread-to-CLEO conversion"};
     app.require_subcommand(1);
@@ -47,4 +49,18 @@ int main(int argc, char** argv) {
         return RunConvertCommand(convertSettings);
     }
     return kExitOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Anything that escapes a verb (out of memory, say) still ends with a message and a code.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "scrivane-cli: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "scrivane-cli: unexpected error\n";
+    }
+    return scrivane::cli::kExitRunError;
 }
