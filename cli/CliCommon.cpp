@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -24,6 +25,12 @@ bool ReadSource(const std::string& path, std::string& bytes) {
     // A read error (a directory opens like a file, then fails to read) sets badbit.
     std::array<char, 1 << 16> chunk{};
     bytes.clear();
+    // One allocation for a regular file; a stream of unknown size just grows.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) {
+        bytes.reserve(static_cast<std::size_t>(size));
+    }
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
         bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
     }

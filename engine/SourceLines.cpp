@@ -1,5 +1,7 @@
 #include "SourceLines.h"
 
+#include <cstring>
+
 namespace scrivane {
 
 std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
@@ -7,20 +9,29 @@ std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
     if (bytes.empty()) {
         return lines;
     }
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        // Most bytes are above CR: one comparison passes them.
-        if (static_cast<unsigned char>(c) > '\r' || (c != '\r' && c != '\n')) {
-            continue;
+    // The next CR and the next LF are each found by memchr, which scans far faster than a loop
+    // over bytes; the nearer one ends the line.
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const auto next = [end](const char* from, char c) {
+        const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return at != nullptr ? static_cast<const char*>(at) : end;
+    };
+    const char* start = begin;
+    const char* cr = next(begin, '\r');
+    const char* lf = next(begin, '\n');
+    while (cr != end || lf != end) {
+        const char* brk = cr < lf ? cr : lf;
+        lines.emplace_back(start, static_cast<std::size_t>(brk - start));
+        start = brk + (brk == cr && lf != end && brk + 1 == lf ? 2 : 1);
+        if (cr < start) {
+            cr = next(start, '\r');
         }
-        lines.push_back(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            ++i;
+        if (lf < start) {
+            lf = next(start, '\n');
         }
-        start = i + 1;
     }
-    lines.push_back(bytes.substr(start));
+    lines.emplace_back(start, static_cast<std::size_t>(end - start));
     return lines;
 }
 
