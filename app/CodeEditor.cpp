@@ -208,28 +208,28 @@ bool TCodeEditor::CarriesFiles(const QMimeData* mime) const {
     return mime != nullptr && mime->hasUrls();
 }
 
-void TCodeEditor::dragEnterEvent(QDragEnterEvent* event) {
-    if (CarriesFiles(event->mimeData())) {
-        if (options_.acceptsFiles) {
-            event->acceptProposedAction();
-        } else {
-            event->ignore();
-        }
-        return;
+bool TCodeEditor::TakeFileDrag(QDragMoveEvent* event) const {
+    if (!CarriesFiles(event->mimeData())) {
+        return false;
     }
-    QsciScintilla::dragEnterEvent(event);
+    if (options_.acceptsFiles) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+    return true;
+}
+
+void TCodeEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TakeFileDrag(event)) {
+        QsciScintilla::dragEnterEvent(event);
+    }
 }
 
 void TCodeEditor::dragMoveEvent(QDragMoveEvent* event) {
-    if (CarriesFiles(event->mimeData())) {
-        if (options_.acceptsFiles) {
-            event->acceptProposedAction();
-        } else {
-            event->ignore();
-        }
-        return;
+    if (!TakeFileDrag(event)) {
+        QsciScintilla::dragMoveEvent(event);
     }
-    QsciScintilla::dragMoveEvent(event);
 }
 
 void TCodeEditor::dropEvent(QDropEvent* event) {

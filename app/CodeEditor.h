@@ -55,6 +55,8 @@ private:
     void RefreshGutter();
     [[nodiscard]] QString MarginTextOf(int line) const;
     bool MoveToTextEnd(bool extend);
+    // Accepts or refuses a drag of files; false when the drag carries none.
+    [[nodiscard]] bool TakeFileDrag(QDragMoveEvent* event) const;
     [[nodiscard]] bool CarriesFiles(const QMimeData* mime) const;
 
     TSannyQsciLexer* lexer_;
