@@ -91,7 +91,7 @@ public:
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
     void StartReportAlert() override;
     void WarningBeep() override;
-    void SetResult(const std::string& resultText) override;
+    void SetResult(std::string resultText) override;
 
 private:
     void ConnectHandlers();

@@ -127,7 +127,7 @@ void TForm1::WarningBeep() {
     QApplication::beep();
 }
 
-void TForm1::SetResult(const std::string& resultText) {
+void TForm1::SetResult(std::string resultText) {
     SynEdit2()->SetEncoding(runEncoding_);
     SynEdit2()->SetPlainText(FromRun(resultText).replace(QStringLiteral("\r\n"), "\n"));
 }

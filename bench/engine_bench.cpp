@@ -27,7 +27,7 @@ public:
     ReplaceAnswer AskReplace(const ReplaceQuestion& q) override {
         return {rcReplace, q.proposedName};
     }
-    void SetResult(const std::string& text) override { resultBytes = text.size(); }
+    void SetResult(std::string text) override { resultBytes = text.size(); }
 
     std::size_t reportBytes = 0;
     std::size_t rowCount = 0;

@@ -31,7 +31,7 @@ public:
     void ShowGlobals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowSlots(const std::vector<bool>& /*occupied*/) override {}
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
-    void SetResult(const std::string& resultText) override { result_ = resultText; }
+    void SetResult(std::string resultText) override { result_ = std::move(resultText); }
 
     [[nodiscard]] const std::vector<ReportEntry>& Entries() const { return entries_; }
     [[nodiscard]] const std::string& Result() const { return result_; }

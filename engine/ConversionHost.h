@@ -75,8 +75,9 @@ public:
     // A mission started inside a mission: start the report alert and sound the warning beep.
     virtual void StartReportAlert() {}
     virtual void WarningBeep() {}
-    // The clean-up's last act: the result editor receives the text built so far.
-    virtual void SetResult(const std::string& resultText) = 0;
+    // The clean-up's last act: the result editor receives the text built so far (handed over,
+    // not copied: a result can be as large as the source).
+    virtual void SetResult(std::string resultText) = 0;
 };
 
 } // namespace scrivane

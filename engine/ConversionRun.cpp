@@ -4,6 +4,7 @@
 #include "SourceLines.h"
 
 #include <memory>
+#include <utility>
 
 namespace scrivane {
 namespace {
@@ -18,7 +19,7 @@ public:
     RunCleanup& operator=(RunCleanup&&) = delete;
     ~RunCleanup() {
         run_.host.EndRun();
-        run_.host.SetResult(run_.state.ResultText);
+        run_.host.SetResult(std::move(run_.state.ResultText));
     }
 
 private:

@@ -1,4 +1,5 @@
 // Phase 4 after the header: every source line is substituted, rewritten and appended.
+#include "LineOpcode.h"
 #include "LineRewriter.h"
 #include "OpcodeSubstitution.h"
 #include "Phases.h"
@@ -6,13 +7,21 @@
 namespace scrivane {
 
 void WriteLines(RunContext& run) {
+    std::string& out = run.state.ResultText;
     std::string line;
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
-        line.assign(run.lines[i]);
-        SubstituteThreadOpcodes(run, line, i);
-        RewriteVariables(run, line);
-        run.state.ResultText += line;
-        run.state.ResultText += "\r\n";
+        const std::size_t start = out.size();
+        const std::uint32_t opcode = LineOpcodeOf(run.lines[i], run.tables, run.tx);
+        if (IsThreadOpcode(opcode)) {
+            line.assign(run.lines[i]);
+            SubstituteThreadOpcodes(run, opcode, line, i);
+            out += line;
+        } else {
+            // Most lines are rewritten where they land in the result, without a copy of their own.
+            out += run.lines[i];
+        }
+        RewriteVariables(run, out, start);
+        out += "\r\n";
     }
 }
 

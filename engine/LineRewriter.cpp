@@ -32,11 +32,12 @@ constexpr std::array<bool, 256> kStopsWithDigits = MakeStops(true);
 
 class LineScan {
 public:
-    LineScan(const RunContext& run, std::string& line) : run_(run), st_(run.state), s_(line) {}
+    LineScan(const RunContext& run, std::string& text, std::size_t lineStart)
+        : run_(run), st_(run.state), s_(text), start_(lineStart) {}
 
     void Run() {
         const auto& stops = run_.options.closeGaps ? kStopsWithDigits : kStops;
-        std::size_t i = 0;
+        std::size_t i = start_;
         while (i < s_.size()) {
             const char c = s_[i];
             if (!stops[static_cast<unsigned char>(c)]) {
@@ -68,8 +69,8 @@ private:
     // A "$" right after a type letter that itself follows no name character starts a typed
     // global; the letter then belongs to the name.
     [[nodiscard]] bool IsTypedAt(std::size_t dollar) const {
-        return dollar >= 1 && IsTypeLetter(s_[dollar - 1]) &&
-               (dollar < 2 || !IsWordChar(s_[dollar - 2]));
+        return dollar >= start_ + 1 && IsTypeLetter(s_[dollar - 1]) &&
+               (dollar < start_ + 2 || !IsWordChar(s_[dollar - 2]));
     }
 
     std::size_t Global(std::size_t dollar) {
@@ -150,12 +151,13 @@ private:
     const RunContext& run_;
     const ConversionState& st_;
     std::string& s_;
+    std::size_t start_; // the line is s_ from here to its end
 };
 
 } // namespace
 
-void RewriteVariables(const RunContext& run, std::string& line) {
-    LineScan(run, line).Run();
+void RewriteVariables(const RunContext& run, std::string& text, std::size_t lineStart) {
+    LineScan(run, text, lineStart).Run();
 }
 
 } // namespace scrivane

@@ -9,6 +9,7 @@
 
 namespace scrivane {
 
-void RewriteVariables(const RunContext& run, std::string& line);
+// Rewrites the line that stands in `text` from `lineStart` to its end.
+void RewriteVariables(const RunContext& run, std::string& text, std::size_t lineStart);
 
 } // namespace scrivane

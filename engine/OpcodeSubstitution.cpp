@@ -159,9 +159,14 @@ std::string StripOpcodeAndLabel(std::string_view line, const ReferenceTables& ta
     return copy;
 }
 
-void SubstituteThreadOpcodes(RunContext& run, std::string& line, std::size_t index) {
+bool IsThreadOpcode(std::uint32_t opcode) {
+    return opcode == 0x004E || opcode == 0x004F || opcode == 0x00D7 || opcode == 0x0417;
+}
+
+void SubstituteThreadOpcodes(RunContext& run, std::uint32_t opcode, std::string& line,
+                             std::size_t index) {
     const int n = static_cast<int>(index + 1);
-    switch (LineOpcodeOf(line, run.tables, run.tx)) {
+    switch (opcode) {
     case 0x004E:
         if (!run.state.IsMission) {
             line = "0A93: end_custom_thread";

@@ -4,6 +4,7 @@
 
 #include "ConversionState.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,12 @@ std::string_view LabelNameOf(std::string_view line);
 // its label; the blanks around the removed parts stay.
 std::string StripOpcodeAndLabel(std::string_view line, const ReferenceTables& tables);
 
-// Substitutes the opcode of `line` (0-based `index`) in place; may replace or empty it.
-void SubstituteThreadOpcodes(RunContext& run, std::string& line, std::size_t index);
+// The opcodes that the substitution acts on: thread end, thread creation, mission start.
+bool IsThreadOpcode(std::uint32_t opcode);
+
+// Substitutes `opcode`, the opcode of `line` (0-based `index`), in place; may replace or empty
+// the line.
+void SubstituteThreadOpcodes(RunContext& run, std::uint32_t opcode, std::string& line,
+                             std::size_t index);
 
 } // namespace scrivane

@@ -34,7 +34,7 @@ public:
         const auto choice = static_cast<ReplaceChoice>(1 + (seed_++ % 3));
         return {q.showDelete || choice != rcDelete ? choice : rcKeep, q.proposedName};
     }
-    void SetResult(const std::string&) override {}
+    void SetResult(std::string) override {}
 
 private:
     std::uint8_t seed_;

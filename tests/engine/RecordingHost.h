@@ -29,7 +29,7 @@ public:
         return a;
     }
     void StartReportAlert() override { ++alerts; }
-    void SetResult(const std::string& text) override { result = text; }
+    void SetResult(std::string text) override { result = std::move(text); }
 
     std::vector<ReportEntry> report;
     std::vector<int> progress;
