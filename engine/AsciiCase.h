@@ -1,6 +1,8 @@
 // Letter case for names of the script language: only the ASCII letters have a case here.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,9 @@ inline std::string UpperKey(std::string_view text) {
 inline bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
+    }
+    if (a == b) {
+        return true;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (AsciiUpper(a[i]) != AsciiUpper(b[i])) {
@@ -52,14 +57,29 @@ inline int CompareText(std::string_view a, std::string_view b) {
 // Hashing and equality without regard to case, usable for lookups by string_view.
 struct CaseInsensitiveHash {
     using is_transparent = void;
+    // Eight bytes at a time. Setting bit 5 of every byte folds the letters' cases together;
+    // other bytes that it merges only share a hash, and equality still tells them apart.
     std::size_t operator()(std::string_view text) const noexcept {
-        std::size_t h = 14695981039346656037u;
-        // Setting bit 5 folds the letters' cases together; other bytes that it merges only
-        // share a hash, and equality still tells them apart.
-        for (const char c : text) {
-            h = (h ^ (static_cast<unsigned char>(c) | 0x20u)) * 1099511628211u;
+        constexpr std::uint64_t kFold = 0x2020202020202020u;
+        std::uint64_t h = 0x9E3779B97F4A7C15u ^ text.size();
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, 8);
+            h = Mix(h ^ (word | kFold));
         }
-        return h;
+        if (i < text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, text.size() - i);
+            h = Mix(h ^ (word | kFold));
+        }
+        return static_cast<std::size_t>(h);
+    }
+
+private:
+    static constexpr std::uint64_t Mix(std::uint64_t x) {
+        x *= 0xBF58476D1CE4E5B9u;
+        return x ^ (x >> 31);
     }
 };
 
