@@ -70,33 +70,38 @@ void ReferenceTables::LoadKeywords(std::string_view fileBytes) {
         byKeyword_.push_back({UpperKey(std::string_view(entry).substr(0, eq)), i});
         byOpcode_.push_back({UpperKey(std::string_view(entry).substr(eq + 1)), i});
     }
-    const auto byKey = [](const auto& a, const auto& b) { return a.keyword < b.keyword; };
-    const auto byOp = [](const auto& a, const auto& b) { return a.opcode < b.opcode; };
+    const auto byKey = [](const IndexEntry& a, const IndexEntry& b) { return a.key < b.key; };
     std::stable_sort(byKeyword_.begin(), byKeyword_.end(), byKey);
-    std::stable_sort(byOpcode_.begin(), byOpcode_.end(), byOp);
+    std::stable_sort(byOpcode_.begin(), byOpcode_.end(), byKey);
+}
+
+std::optional<std::size_t> ReferenceTables::FirstEntry(const std::vector<IndexEntry>& side,
+                                                       std::string_view key) {
+    const std::string upper = UpperKey(key);
+    const auto it =
+        std::lower_bound(side.begin(), side.end(), upper,
+                         [](const IndexEntry& e, const std::string& k) { return e.key < k; });
+    if (it == side.end() || it->key != upper) {
+        return std::nullopt;
+    }
+    return it->index;
 }
 
 std::string_view ReferenceTables::KeywordOpcode(std::string_view keyword) const {
-    const std::string key = UpperKey(keyword);
-    const auto it =
-        std::lower_bound(byKeyword_.begin(), byKeyword_.end(), key,
-                         [](const KeywordEntry& e, const std::string& k) { return e.keyword < k; });
-    if (it == byKeyword_.end() || it->keyword != key) {
+    const auto index = FirstEntry(byKeyword_, keyword);
+    if (!index) {
         return {};
     }
-    const std::string_view entry = keywordTable_[it->index];
+    const std::string_view entry = keywordTable_[*index];
     return entry.substr(entry.find('=') + 1);
 }
 
 std::string_view ReferenceTables::OpcodeKeyword(std::string_view opcode) const {
-    const std::string key = UpperKey(opcode);
-    const auto it =
-        std::lower_bound(byOpcode_.begin(), byOpcode_.end(), key,
-                         [](const OpcodeEntry& e, const std::string& k) { return e.opcode < k; });
-    if (it == byOpcode_.end() || it->opcode != key) {
+    const auto index = FirstEntry(byOpcode_, opcode);
+    if (!index) {
         return {};
     }
-    const std::string_view entry = keywordTable_[it->index];
+    const std::string_view entry = keywordTable_[*index];
     return entry.substr(0, entry.find('='));
 }
 

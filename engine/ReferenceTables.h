@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,19 +31,19 @@ public:
     [[nodiscard]] const std::vector<std::string>& KeywordTable() const { return keywordTable_; }
 
 private:
-    struct KeywordEntry {
-        std::string keyword; // upper-cased, for lookups
-        std::size_t index;   // into keywordTable_
-    };
-    struct OpcodeEntry {
-        std::string opcode; // upper-cased
+    // One side of a keyword table entry, upper-cased, with the entry's place in the table.
+    struct IndexEntry {
+        std::string key;
         std::size_t index;
     };
+    // The table index of the first entry (in table order) whose side equals `key`.
+    static std::optional<std::size_t> FirstEntry(const std::vector<IndexEntry>& side,
+                                                 std::string_view key);
 
     std::vector<std::string> namedGlobals_; // sorted, case ignored
     std::vector<std::string> keywordTable_; // "keyword=opcode", sorted, case ignored
-    std::vector<KeywordEntry> byKeyword_;   // sorted by keyword, then table order
-    std::vector<OpcodeEntry> byOpcode_;     // sorted by opcode, then table order
+    std::vector<IndexEntry> byKeyword_;     // sorted by keyword, then table order
+    std::vector<IndexEntry> byOpcode_;      // sorted by opcode, then table order
 };
 
 // Reads both files by path and loads them in this order. When CustomVariables.ini cannot be
