@@ -18,6 +18,11 @@ if [ ${#programs[@]} -eq 0 ]; then
     exit 2
 fi
 
+# The window benchmark needs a display; without one it draws offscreen.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    export QT_QPA_PLATFORM=offscreen
+fi
+
 for program in "${programs[@]}"; do
     echo "== $(basename "$program")"
     "$program" "$@"
