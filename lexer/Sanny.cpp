@@ -81,6 +81,15 @@ std::int32_t SkipHexDigits(const std::uint8_t* s, std::int32_t r) {
     return r;
 }
 
+// A token that stops at `r`: before a line end it is cut and keeps its rule's range; before
+// any other byte it ends normally.
+std::int32_t StopAt(RangeState& range, const std::uint8_t* s, std::int32_t r) {
+    if (!Is(s[r], ccLineEnd)) {
+        range = rsNone;
+    }
+    return r;
+}
+
 // Takes name characters and returns the offset of the first other byte.
 std::int32_t SkipIdent(const std::uint8_t* s, std::int32_t r) {
     while (Is(s[r], ccIdent)) {
@@ -291,11 +300,7 @@ std::int32_t TSynSannySyn::ColonRule(TSynSannySyn& lx, const std::uint8_t* s, st
 }
 
 std::int32_t TSynSannySyn::NameBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
-    r = SkipIdent(s, r);
-    if (!Is(s[r], ccLineEnd)) {
-        lx.range_ = rsNone;
-    }
-    return r;
+    return StopAt(lx.range_, s, SkipIdent(s, r));
 }
 
 std::int32_t TSynSannySyn::ModelRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
@@ -329,11 +334,7 @@ std::int32_t TSynSannySyn::AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s
     lx.varKind_ = vkAmpersand;
     lx.range_ = rsAmpersandVar;
     lx.tokenKind_ = tkVar;
-    r = SkipDigits(s, r + 1);
-    if (!Is(s[r], ccLineEnd)) {
-        lx.range_ = rsNone;
-    }
-    return r;
+    return StopAt(lx.range_, s, SkipDigits(s, r + 1));
 }
 
 std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
@@ -403,11 +404,7 @@ std::int32_t TSynSannySyn::DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, 
 }
 
 std::int32_t TSynSannySyn::HexBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
-    r = SkipHexDigits(s, r);
-    if (!Is(s[r], ccLineEnd)) {
-        lx.range_ = rsNone;
-    }
-    return r;
+    return StopAt(lx.range_, s, SkipHexDigits(s, r));
 }
 
 std::int32_t TSynSannySyn::ApostropheRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
