@@ -1,5 +1,7 @@
 #include "CodeEditor.h"
 
+#include "EditorAccessibility.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -30,6 +32,7 @@ int DigitCount(int number) {
 
 TCodeEditor::TCodeEditor(TSynSannySyn& highlighter, Options options, QWidget* parent)
     : QsciScintilla(parent), lexer_(new TSannyQsciLexer(highlighter, this)), options_(options) {
+    InstallEditorAccessibility();
     setUtf8(true);
     setEolMode(EolUnix);
     lexer_->SetBaseFont(EditorFont(10));

@@ -1,5 +1,6 @@
 // The main window end to end: start-up, a whole run with its questions, report, alert and
-// information tab, file drops, the gutter and the settings' enabling rule.
+// information tab, file drops, the gutter, what the editors tell assistive technologies and the
+// settings' enabling rule.
 #include "AppStartup.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
@@ -12,6 +13,7 @@
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -279,6 +281,23 @@ private slots:
         QVERIFY(form.SynEdit1()->marginWidth(0) > narrow);
         form.TabOptimize->ChNumeration->click();
         QCOMPARE(form.SynEdit1()->marginWidth(0), 0);
+    }
+
+    // QScintilla's text interface walks the whole text after every screen update, which makes
+    // typing in a large file slow: the editors keep it for when an assistive technology listens.
+    void EditorsSpeakPlainlyWhileNothingListens() {
+        if (QAccessible::isActive()) {
+            QSKIP("an assistive technology is listening");
+        }
+        const auto windows = StartWithExampleFiles();
+        TForm1& form = *windows.Form1;
+        form.show();
+        for (TCodeEditor* editor : {form.SynEdit1(), form.SynEdit2()}) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(editor);
+            QVERIFY(spoken != nullptr);
+            QCOMPARE(spoken->role(), QAccessible::EditableText);
+            QVERIFY(spoken->textInterface() == nullptr);
+        }
     }
 
     void AutoDetectEnablesTheScriptType() {
