@@ -1,6 +1,7 @@
 // Figures of the desktop window, printed one per line:
 //  * open a 300,000-line file into the source editor and paint it coloured;
-//  * type into the middle of it (one key press and repaint per step);
+//  * type into the middle of it (one key press and repaint per step), without and with the
+//    line-number gutter;
 //  * convert 100,000 lines through the window, dialog answers and report rows included, with
 //    the gauge repainting while phase 1 scans.
 // Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder; builder files are optional)
@@ -14,6 +15,7 @@
 #include "UnitMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
@@ -56,7 +58,7 @@ void OpenLargeFile(TForm1& form, const QString& path) {
                 shown, form.SynEdit1()->lines(), styled);
 }
 
-void TypeInTheMiddle(TForm1& form) {
+void TypeInTheMiddle(TForm1& form, const char* label) {
     TCodeEditor& editor = *form.SynEdit1();
     editor.setCursorPosition(150000, 0);
     editor.ensureLineVisible(150000);
@@ -72,7 +74,7 @@ void TypeInTheMiddle(TForm1& form) {
         editor.viewport()->repaint();
         worst = std::max(worst, Ms(clock));
     }
-    std::printf("typing in the middle: %.3f ms per key on average, %.3f ms at worst\n",
+    std::printf("typing in the middle%s: %.3f ms per key on average, %.3f ms at worst\n", label,
                 Ms(total) / kKeys, worst);
 }
 
@@ -133,7 +135,10 @@ int main(int argc, char* argv[]) {
     form.show();
     QApplication::processEvents();
     OpenLargeFile(form, path);
-    TypeInTheMiddle(form);
+    TypeInTheMiddle(form, "");
+    form.TabOptimize->ChNumeration->click();
+    TypeInTheMiddle(form, " with line numbers");
+    form.TabOptimize->ChNumeration->click();
     ConvertThroughTheWindow(form, *windows.DialogCreateThread);
     return 0;
 }
