@@ -1,5 +1,6 @@
 // Lexer throughput in conversion-run mode against a plain pass over the same bytes. Both run on
 // one generated script of realistic thread source, so their MB/s figures compare directly.
+#include "ByteBlocks.h"
 #include "Sanny.h"
 
 #include <array>
@@ -88,7 +89,9 @@ const std::string& Script() {
 
 void BM_LexerConversionRun(benchmark::State& state) {
     // Shared, as the conversion run hands its text over.
-    const auto script = std::make_shared<const std::string>(Script());
+    std::string padded = Script();
+    scrivane::PadForScan(padded);
+    const auto script = std::make_shared<const std::string>(std::move(padded));
     scrivane::TSynSannySyn lexer;
     std::int64_t tokens = 0;
     for (auto _ : state) {

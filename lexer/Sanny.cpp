@@ -2,11 +2,15 @@
 // the token. A token that ends normally sets rsNone; one cut by a line end (NUL, CR or LF, not
 // taken) leaves its rule's range for the next Next() to clear.
 //
-// The rules read the text through a plain byte pointer and keep the position in a local, and
-// every character class is one lookup in a single table: the conversion run lexes whole
-// scripts, so the cost per token matters.
+// The rules read the text through a plain byte pointer and keep the position in a local; runs of
+// name characters, digits and comment or string bytes are found sixteen bytes at a time, single
+// bytes are classed by one lookup in a single table: the conversion run lexes whole scripts, so
+// the cost per token matters.
 #include "Sanny.h"
 
+#include "ByteBlocks.h"
+
+#include <algorithm>
 #include <limits>
 
 namespace scrivane {
@@ -61,24 +65,11 @@ constexpr bool Is(std::uint8_t c, CharClass cls) {
 
 // Takes every byte up to the line end.
 std::int32_t LineCommentBody(const std::uint8_t* s, std::int32_t r) {
-    while (!Is(s[r], ccLineEnd)) {
-        ++r;
-    }
-    return r;
+    return StopEnd(s, r, 0);
 }
 
 std::int32_t SkipDigits(const std::uint8_t* s, std::int32_t r) {
-    while (Is(s[r], ccDigit)) {
-        ++r;
-    }
-    return r;
-}
-
-std::int32_t SkipHexDigits(const std::uint8_t* s, std::int32_t r) {
-    while (Is(s[r], ccHex)) {
-        ++r;
-    }
-    return r;
+    return RunEnd<&BlockBits::digits>(s, r);
 }
 
 // A token that stops at `r`: before a line end it is cut and keeps its rule's range; before
@@ -90,12 +81,26 @@ std::int32_t StopAt(RangeState& range, const std::uint8_t* s, std::int32_t r) {
     return r;
 }
 
+// Takes the quoted text up to its closing `quote` or the line end; a double quote after a
+// backslash does not close.
+std::int32_t QuotedBody(RangeState& range, const std::uint8_t* s, std::int32_t r,
+                        std::uint8_t quote) {
+    for (;;) {
+        r = StopEnd(s, r, quote);
+        if (s[r] != quote) {
+            return r;
+        }
+        ++r;
+        if (quote != '"' || s[r - 2] != '\\') {
+            range = rsNone;
+            return r;
+        }
+    }
+}
+
 // Takes name characters and returns the offset of the first other byte.
 std::int32_t SkipIdent(const std::uint8_t* s, std::int32_t r) {
-    while (Is(s[r], ccIdent)) {
-        ++r;
-    }
-    return r;
+    return RunEnd<&BlockBits::ident>(s, r);
 }
 
 } // namespace
@@ -108,12 +113,14 @@ constexpr auto kMaxText = static_cast<std::size_t>(std::numeric_limits<std::int3
 void TSynSannySyn::SetLine(std::string_view text, std::int32_t lineNumber) {
     sharedText_.reset();
     ownText_.assign(text.substr(0, kMaxText));
+    PadForScan(ownText_);
     data_ = ownText_.c_str();
     StartScan(lineNumber);
 }
 
 void TSynSannySyn::SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber) {
-    if (text == nullptr || text->size() > kMaxText) {
+    if (text == nullptr || text->size() > kMaxText ||
+        text->capacity() < text->size() + kScanPadding) {
         SetLine(text == nullptr ? std::string_view() : std::string_view(*text), lineNumber);
         return;
     }
@@ -244,12 +251,10 @@ std::int32_t TSynSannySyn::BraceBody(TSynSannySyn& lx, const std::uint8_t* s, st
         return TakeLineEnd(lx, s, r);
     }
     lx.tokenKind_ = lx.range_ == rsDirective ? tkDirective : tkComment;
-    for (std::uint8_t c = s[r]; !Is(c, ccLineEnd); c = s[r]) {
+    r = StopEnd(s, r, '}');
+    if (s[r] == '}') {
+        lx.range_ = rsNone;
         ++r;
-        if (c == '}') {
-            lx.range_ = rsNone;
-            break;
-        }
     }
     return r;
 }
@@ -326,8 +331,11 @@ std::int32_t TSynSannySyn::WordRule(TSynSannySyn& lx, const std::uint8_t* s, std
             return NameBody(lx, s, r + 2);
         }
     }
-    lx.tokenKind_ = lx.ReservedWordLookup(r);
-    return SkipIdent(s, r + lx.keyLen_);
+    const BlockBits bits = ClassifyBlock(s + r);
+    const std::int32_t keyLen = LeadingRun(bits.key);
+    lx.tokenKind_ = keyLen < 16 ? lx.ClassifyKey(r, keyLen) : lx.ReservedWordLookup(r);
+    const std::int32_t identLen = LeadingRun(bits.ident);
+    return identLen < 16 ? r + identLen : SkipIdent(s, r + identLen);
 }
 
 std::int32_t TSynSannySyn::AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
@@ -339,15 +347,19 @@ std::int32_t TSynSannySyn::AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s
 
 std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
     const std::int32_t first = r;
-    // The look-ahead passes hex digits and stops at the first other byte; the digits it passes
-    // first are those a local variable or a decimal number takes, so they are read once. Every
-    // digit inside a run that an earlier look-ahead crossed stops at the same byte, so the stop
-    // is remembered: a long run of one-byte digit tokens stays linear.
-    std::int32_t digitsEnd = first + 1;
+    // The look-ahead passes hex digits and stops at the first other byte; one block gives both
+    // that stop and the end of the leading digits, which a local variable or a decimal number
+    // takes. Every digit inside a run that an earlier look-ahead crossed stops at the same
+    // byte, so the stop is remembered and the digits are only counted when a rule takes them:
+    // a long run of one-byte digit tokens stays linear.
+    std::int32_t digitsEnd = -1;
     std::int32_t look = lx.lookEnd_;
     if (first >= look) {
-        digitsEnd = SkipDigits(s, digitsEnd);
-        look = SkipHexDigits(s, digitsEnd);
+        const BlockBits bits = ClassifyBlock(s + first);
+        const std::int32_t digits = LeadingRun(bits.digits);
+        const std::int32_t hex = LeadingRun(bits.hex);
+        digitsEnd = digits < 16 ? first + digits : SkipDigits(s, first + 16);
+        look = hex < 16 ? first + hex : RunEnd<&BlockBits::hex>(s, std::max(digitsEnd, first + 16));
         lx.lookEnd_ = look;
     }
     const std::uint8_t stop = s[look];
@@ -355,7 +367,7 @@ std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, s
         lx.varKind_ = vkLocal;
         lx.range_ = rsLocalVar;
         lx.tokenKind_ = tkVar;
-        r = SkipDigits(s, digitsEnd);
+        r = digitsEnd >= 0 ? digitsEnd : SkipDigits(s, first + 1);
         if (Is(s[r], ccLineEnd)) {
             return r;
         }
@@ -379,19 +391,20 @@ std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, s
     if (Is(prev, ccNumberDelim)) {
         lx.range_ = rsNumber;
         lx.tokenKind_ = tkNumber;
-        return DecimalBody(lx, s, digitsEnd);
+        return DecimalBody(lx, s, digitsEnd >= 0 ? digitsEnd : SkipDigits(s, first + 1));
     }
     if ((prev | 0x20) == 'x' && first >= 2 && s[first - 2] == '0' &&
         (first == 2 || Is(s[first - 3], ccHexPrefixDelim))) {
+        // The hex digits after this one end where the look-ahead stopped.
         lx.range_ = rsHexNumber;
         lx.tokenKind_ = tkNumber;
-        return HexBody(lx, s, r + 1);
+        return StopAt(lx.range_, s, look);
     }
     return r + 1;
 }
 
+// `r` is the end of the number's leading digits.
 std::int32_t TSynSannySyn::DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
-    r = SkipDigits(s, r);
     const std::uint8_t c = s[r];
     if (Is(c, ccLineEnd)) {
         return r;
@@ -403,37 +416,17 @@ std::int32_t TSynSannySyn::DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, 
     return r;
 }
 
-std::int32_t TSynSannySyn::HexBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
-    return StopAt(lx.range_, s, SkipHexDigits(s, r));
-}
-
 std::int32_t TSynSannySyn::ApostropheRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
     lx.range_ = rsSingleQuoted;
     lx.tokenKind_ = tkString;
-    ++r;
-    for (std::uint8_t c = s[r]; !Is(c, ccLineEnd); c = s[r]) {
-        ++r;
-        if (c == '\'') {
-            lx.range_ = rsNone;
-            break;
-        }
-    }
-    return r;
+    return QuotedBody(lx.range_, s, r + 1, '\'');
 }
 
 std::int32_t TSynSannySyn::DoubleQuoteRule(TSynSannySyn& lx, const std::uint8_t* s,
                                            std::int32_t r) {
     lx.range_ = rsDoubleQuoted;
     lx.tokenKind_ = tkString;
-    ++r;
-    for (std::uint8_t c = s[r]; !Is(c, ccLineEnd); c = s[r]) {
-        ++r;
-        if (c == '"' && s[r - 2] != '\\') {
-            lx.range_ = rsNone;
-            break;
-        }
-    }
-    return r;
+    return QuotedBody(lx.range_, s, r + 1, '"');
 }
 
 std::int32_t TSynSannySyn::OtherRule(TSynSannySyn& lx, const std::uint8_t* /*s*/, std::int32_t r) {

@@ -66,6 +66,8 @@ public:
     // Classifies the word starting at offset `pos` (a letter or "_") by the letter-sum hash and
     // leaves the key length and the word start in the instance.
     TokenKind ReservedWordLookup(std::int32_t pos);
+    // The same for a word whose key (its leading letters and "_") is known to be `keyLen` long.
+    TokenKind ClassifyKey(std::int32_t pos, std::int32_t keyLen);
     [[nodiscard]] std::int32_t KeyLength() const { return keyLen_; }
 
     // --- display --------------------------------------------------------------------------
@@ -137,7 +139,6 @@ private:
     static std::int32_t AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
-    static std::int32_t HexBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t ApostropheRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t DoubleQuoteRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t NameBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);

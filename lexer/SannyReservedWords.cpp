@@ -1,6 +1,9 @@
 // Reserved words: a word is filed under the sum of its letters' values (A..Z and a..z count
 // 1..26, "_" 31); only the few words under that sum are compared, without regard to case.
+#include "ByteBlocks.h"
 #include "Sanny.h"
+
+#include <algorithm>
 
 namespace scrivane {
 namespace {
@@ -56,6 +59,25 @@ constexpr WordEntry kReservedWords[] = {
     {"INCREMENT_MISSION_ATTEMPTS", tkKey},
 };
 
+constexpr std::int32_t kLongestReservedWord = [] {
+    std::size_t longest = 0;
+    for (const auto& entry : kReservedWords) {
+        longest = std::max(longest, entry.word.size());
+    }
+    return static_cast<std::int32_t>(longest);
+}();
+
+// Letters and "_" fold to distinct bytes when bit 5 is set, so this compares without regard
+// to case exactly as the letter values do.
+bool SameKey(std::string_view word, const std::uint8_t* key) {
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if ((static_cast<std::uint8_t>(word[i]) | 0x20) != (key[i] | 0x20)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 constexpr int HashOf(std::string_view word) {
     int sum = 0;
     for (const char c : word) {
@@ -77,34 +99,30 @@ void TSynSannySyn::FillReservedWordTable() {
 }
 
 TokenKind TSynSannySyn::ReservedWordLookup(std::int32_t pos) {
-    wordStart_ = pos;
-    // Only letters and "_" have a hash value, so the value also tells where the key ends.
-    // 64 bits: a word of tens of millions of underscores must not overflow the sum.
     const std::uint8_t* key = Bytes() + pos;
-    std::int64_t sum = 0;
-    std::int32_t end = 0;
-    for (std::int32_t value = kSannyChars.hashValue[key[0]]; value != 0;
-         value = kSannyChars.hashValue[key[end]]) {
-        sum += value;
-        ++end;
+    std::int32_t keyLen = 0;
+    while (kSannyChars.keyChar[key[keyLen]]) {
+        ++keyLen;
     }
-    end += pos;
-    keyLen_ = end - pos;
+    return ClassifyKey(pos, keyLen);
+}
+
+TokenKind TSynSannySyn::ClassifyKey(std::int32_t pos, std::int32_t keyLen) {
+    wordStart_ = pos;
+    keyLen_ = keyLen;
+    // No reserved word is longer, so a longer key needs no sum (and no sum can overflow).
+    if (keyLen > kLongestReservedWord) {
+        return tkIdentifier;
+    }
+    const std::uint8_t* key = Bytes() + pos;
+    const std::int32_t sum = LetterSum(key, keyLen);
     if (sum >= kReservedSlots) {
         return tkIdentifier;
     }
     const auto& slot = reservedWordTable_[static_cast<std::size_t>(sum)];
     for (std::size_t w = 0; w < slot.count; ++w) {
         const auto& [word, kind] = slot.words[w];
-        if (static_cast<std::int32_t>(word.size()) != keyLen_) {
-            continue;
-        }
-        bool same = true;
-        for (std::size_t i = 0; i < word.size() && same; ++i) {
-            same = kSannyChars.hashValue[static_cast<std::uint8_t>(word[i])] ==
-                   kSannyChars.hashValue[At(pos + static_cast<std::int32_t>(i))];
-        }
-        if (same) {
+        if (static_cast<std::int32_t>(word.size()) == keyLen && SameKey(word, key)) {
             return kind;
         }
     }

@@ -1,5 +1,7 @@
 #include "LexerScan.h"
 
+#include "ByteBlocks.h"
+
 #include <memory>
 
 namespace scrivane::test {
@@ -15,8 +17,11 @@ ScannedToken Current(const TSynSannySyn& lexer) {
 std::vector<ScannedToken> ScanWholeText(std::string_view text) {
     TSynSannySyn lexer;
     lexer.ResetRange();
-    // Shared, as the conversion run hands its text over; editor mode covers the copying form.
-    lexer.SetLine(std::make_shared<const std::string>(text), 1);
+    // Shared and padded, as the conversion run hands its text over; editor mode covers the
+    // copying form.
+    std::string padded(text);
+    PadForScan(padded);
+    lexer.SetLine(std::make_shared<const std::string>(std::move(padded)), 1);
     std::vector<ScannedToken> tokens;
     for (;;) {
         tokens.push_back(Current(lexer));
