@@ -332,10 +332,23 @@ std::int32_t TSynSannySyn::WordRule(TSynSannySyn& lx, const std::uint8_t* s, std
         }
     }
     const BlockBits bits = ClassifyBlock(s + r);
-    const std::int32_t keyLen = LeadingRun(bits.key);
-    lx.tokenKind_ = keyLen < 16 ? lx.ClassifyKey(r, keyLen) : lx.ReservedWordLookup(r);
     const std::int32_t identLen = LeadingRun(bits.ident);
-    return identLen < 16 ? r + identLen : SkipIdent(s, r + identLen);
+    if (identLen == 16) {
+        return WordRuleSlow(lx, s, r);
+    }
+    // The key (leading letters and "_") is shorter than the word's block, so it is classed by
+    // its first letter and length before any sum is taken.
+    const std::int32_t keyLen = LeadingRun(bits.key);
+    lx.tokenKind_ = lx.MayBeReserved(s[r], keyLen) ? lx.ClassifyKey(r, keyLen) : tkIdentifier;
+    return r + identLen;
+}
+
+// A word that runs past its first block.
+std::int32_t TSynSannySyn::WordRuleSlow(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
+    const std::int32_t keyLen = LeadingRun(ClassifyBlock(s + r).key);
+    lx.tokenKind_ =
+        lx.ClassifyKey(r, keyLen < 16 ? keyLen : RunEnd<&BlockBits::key>(s, r + 16) - r);
+    return SkipIdent(s, r + 16);
 }
 
 std::int32_t TSynSannySyn::AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
@@ -345,29 +358,48 @@ std::int32_t TSynSannySyn::AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s
     return StopAt(lx.range_, s, SkipDigits(s, r + 1));
 }
 
+// The look-ahead passes hex digits and stops at the first other byte; one block gives both that
+// stop and the end of the leading digits, which a local variable or a decimal number takes.
+// Numbers are short, so this rule handles a number that ends within its first block and calls
+// nothing; NumberRuleSlow takes the rest.
 std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
-    const std::int32_t first = r;
-    // The look-ahead passes hex digits and stops at the first other byte; one block gives both
-    // that stop and the end of the leading digits, which a local variable or a decimal number
-    // takes. Every digit inside a run that an earlier look-ahead crossed stops at the same
-    // byte, so the stop is remembered and the digits are only counted when a rule takes them:
-    // a long run of one-byte digit tokens stays linear.
-    std::int32_t digitsEnd = -1;
-    std::int32_t look = lx.lookEnd_;
-    if (first >= look) {
-        const BlockBits bits = ClassifyBlock(s + first);
-        const std::int32_t digits = LeadingRun(bits.digits);
+    if (r >= lx.lookEnd_) {
+        const BlockBits bits = ClassifyBlock(s + r);
         const std::int32_t hex = LeadingRun(bits.hex);
-        digitsEnd = digits < 16 ? first + digits : SkipDigits(s, first + 16);
-        look = hex < 16 ? first + hex : RunEnd<&BlockBits::hex>(s, std::max(digitsEnd, first + 16));
-        lx.lookEnd_ = look;
+        if (hex < 16) {
+            lx.lookEnd_ = r + hex;
+            return NumberBody(lx, s, r, r + LeadingRun(bits.digits), r + hex);
+        }
     }
+    return NumberRuleSlow(lx, s, r);
+}
+
+// Every digit inside a run that an earlier look-ahead crossed stops at the same byte, so the stop
+// is remembered and the digits are only counted when a rule takes them: a long run of one-byte
+// digit tokens stays linear.
+std::int32_t TSynSannySyn::NumberRuleSlow(TSynSannySyn& lx, const std::uint8_t* s,
+                                          std::int32_t first) {
+    if (first >= lx.lookEnd_) {
+        const std::int32_t digitsEnd = SkipDigits(s, first);
+        lx.lookEnd_ = RunEnd<&BlockBits::hex>(s, digitsEnd);
+        return NumberBody(lx, s, first, digitsEnd, lx.lookEnd_);
+    }
+    const std::int32_t look = lx.lookEnd_;
+    const std::uint8_t stop = s[look];
+    const std::uint8_t prev = first > 0 ? s[first - 1] : 0;
+    const bool takesDigits = stop == '@' || (stop != ':' && Is(prev, ccNumberDelim));
+    return NumberBody(lx, s, first, takesDigits ? SkipDigits(s, first + 1) : first + 1, look);
+}
+
+// The number at `first`: its leading digits end at `digitsEnd`, its hex digits at `look`.
+std::int32_t TSynSannySyn::NumberBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t first,
+                                      std::int32_t digitsEnd, std::int32_t look) {
     const std::uint8_t stop = s[look];
     if (stop == '@') {
         lx.varKind_ = vkLocal;
         lx.range_ = rsLocalVar;
         lx.tokenKind_ = tkVar;
-        r = digitsEnd >= 0 ? digitsEnd : SkipDigits(s, first + 1);
+        std::int32_t r = digitsEnd;
         if (Is(s[r], ccLineEnd)) {
             return r;
         }
@@ -391,7 +423,7 @@ std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, s
     if (Is(prev, ccNumberDelim)) {
         lx.range_ = rsNumber;
         lx.tokenKind_ = tkNumber;
-        return DecimalBody(lx, s, digitsEnd >= 0 ? digitsEnd : SkipDigits(s, first + 1));
+        return DecimalBody(lx, s, digitsEnd);
     }
     if ((prev | 0x20) == 'x' && first >= 2 && s[first - 2] == '0' &&
         (first == 2 || Is(s[first - 3], ccHexPrefixDelim))) {
@@ -400,7 +432,7 @@ std::int32_t TSynSannySyn::NumberRule(TSynSannySyn& lx, const std::uint8_t* s, s
         lx.tokenKind_ = tkNumber;
         return StopAt(lx.range_, s, look);
     }
-    return r + 1;
+    return first + 1;
 }
 
 // `r` is the end of the number's leading digits.

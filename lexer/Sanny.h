@@ -68,6 +68,11 @@ public:
     TokenKind ReservedWordLookup(std::int32_t pos);
     // The same for a word whose key (its leading letters and "_") is known to be `keyLen` long.
     TokenKind ClassifyKey(std::int32_t pos, std::int32_t keyLen);
+    // False when no reserved word of `keyLen` letters starts with `first` (either case).
+    [[nodiscard]] bool MayBeReserved(std::uint8_t first, std::int32_t keyLen) const {
+        return keyLen < static_cast<std::int32_t>(reservedStarts_.size()) &&
+               ((reservedStarts_[static_cast<std::size_t>(keyLen)] >> (first & 0x1F)) & 1u) != 0;
+    }
     [[nodiscard]] std::int32_t KeyLength() const { return keyLen_; }
 
     // --- display --------------------------------------------------------------------------
@@ -136,8 +141,15 @@ private:
     static std::int32_t ModelRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t GlobalRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t WordRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    [[gnu::noinline]] static std::int32_t WordRuleSlow(TSynSannySyn& lx, const std::uint8_t* s,
+                                                       std::int32_t r);
     static std::int32_t AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
+    [[gnu::noinline]] static std::int32_t NumberRuleSlow(TSynSannySyn& lx, const std::uint8_t* s,
+                                                         std::int32_t first);
+    [[gnu::always_inline]] static inline std::int32_t
+    NumberBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t first, std::int32_t digitsEnd,
+               std::int32_t look);
     static std::int32_t DecimalBody(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t ApostropheRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t DoubleQuoteRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
@@ -157,11 +169,12 @@ private:
     std::int32_t run_ = 0;
     std::int32_t lookEnd_ = 0; // where the last number look-ahead stopped
     std::int32_t keyLen_ = 0;
-    std::int32_t wordStart_ = 0;
     std::int32_t tokenPos_ = 0;
     TokenKind tokenKind_ = tkClass;
     VarKind varKind_ = vkGlobal;
     std::array<ReservedSlot, kReservedSlots> reservedWordTable_{};
+    // Per key length, a bit for the low five bits of each reserved word's first letter.
+    std::array<std::uint32_t, 32> reservedStarts_{};
     std::array<std::unique_ptr<TSynHighlighterAttributes>, 13> attributeStore_;
 };
 

@@ -92,9 +92,11 @@ void TSynSannySyn::FillReservedWordTable() {
     for (auto& slot : reservedWordTable_) {
         slot.count = 0;
     }
+    reservedStarts_.fill(0);
     for (const auto& [word, kind] : kReservedWords) {
         auto& slot = reservedWordTable_[static_cast<std::size_t>(HashOf(word))];
         slot.words[slot.count++] = ReservedWord{word, kind};
+        reservedStarts_[word.size()] |= 1u << (static_cast<std::uint8_t>(word[0]) & 0x1F);
     }
 }
 
@@ -108,7 +110,6 @@ TokenKind TSynSannySyn::ReservedWordLookup(std::int32_t pos) {
 }
 
 TokenKind TSynSannySyn::ClassifyKey(std::int32_t pos, std::int32_t keyLen) {
-    wordStart_ = pos;
     keyLen_ = keyLen;
     // No reserved word is longer, so a longer key needs no sum (and no sum can overflow).
     if (keyLen > kLongestReservedWord) {
