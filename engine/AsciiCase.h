@@ -73,13 +73,21 @@ struct CaseInsensitiveHash {
             std::memcpy(&word, text.data() + i, text.size() - i);
             h = Mix(h ^ (word | kFold));
         }
-        return static_cast<std::size_t>(h);
+        return static_cast<std::size_t>(Finish(h));
     }
 
 private:
     static constexpr std::uint64_t Mix(std::uint64_t x) {
         x *= 0xBF58476D1CE4E5B9u;
         return x ^ (x >> 31);
+    }
+    // A product carries each input bit only towards the higher bits, so without this step the
+    // bits a table takes its slot from would ignore a name's last bytes ("$ARR1234" and
+    // "$ARR1299" would crowd into one run of slots).
+    static constexpr std::uint64_t Finish(std::uint64_t x) {
+        x ^= x >> 32;
+        x *= 0x94D049BB133111EBu;
+        return x ^ (x >> 29);
     }
 };
 
