@@ -1,8 +1,10 @@
-// The command line's side of a conversion run: it keeps the report and the result, shows no
-// tables, and answers the replacement questions by the policy given on the command line.
+// The command line's side of a conversion run: it keeps the report (already in its written
+// form) and the result, shows no tables, and answers the replacement questions by the policy
+// given on the command line.
 #pragma once
 
 #include "ConversionHost.h"
+#include "JsonReport.h"
 
 #include <string>
 #include <utility>
@@ -22,10 +24,11 @@ struct ReplacePolicy {
 
 class CliHost final : public ConversionHost {
 public:
-    explicit CliHost(ReplacePolicy policy) : policy_(std::move(policy)) {}
+    CliHost(ReplacePolicy policy, ReportLineFormat format, TextEncoding encoding)
+        : policy_(std::move(policy)), format_(format), encoding_(encoding) {}
 
-    void ClearReport() override { entries_.clear(); }
-    void AddReportEntry(const ReportEntry& entry) override { entries_.push_back(entry); }
+    void ClearReport() override { report_.clear(); }
+    void AddReportEntry(const ReportEntry& entry) override { format_(report_, entry, encoding_); }
     void SetProgress(int /*percent*/) override {}
     void ShowLocals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowGlobals(const std::vector<VariableRow>& /*rows*/) override {}
@@ -33,14 +36,16 @@ public:
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
 
-    [[nodiscard]] const std::vector<ReportEntry>& Entries() const { return entries_; }
+    [[nodiscard]] const std::string& Report() const { return report_; }
     [[nodiscard]] const std::string& Result() const { return result_; }
 
 private:
     [[nodiscard]] std::string ScriptNameFor(const ReplaceQuestion& question) const;
 
     ReplacePolicy policy_;
-    std::vector<ReportEntry> entries_;
+    ReportLineFormat format_;
+    TextEncoding encoding_;
+    std::string report_;
     std::string result_;
 };
 

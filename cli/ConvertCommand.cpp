@@ -108,12 +108,12 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool WriteReport(const ConvertSettings& settings, const CliHost& host, TextEncoding encoding) {
+bool WriteReport(const ConvertSettings& settings, const CliHost& host) {
     if (settings.report.empty()) {
-        std::cerr << FormatReadableReport(host.Entries(), encoding);
+        std::cerr << host.Report();
         return true;
     }
-    return WriteBytes(settings.report, FormatJsonReport(host.Entries(), encoding));
+    return WriteBytes(settings.report, host.Report());
 }
 
 } // namespace
@@ -200,15 +200,17 @@ int RunConvertCommand(const ConvertSettings& settings) {
         text.remove_prefix(3);
     }
 
-    CliHost host(std::move(policy));
+    CliHost host(std::move(policy),
+                 settings.report.empty() ? AppendReadableReportLine : AppendJsonReportLine,
+                 options.encoding);
     try {
         RunConversion(SplitSourceLines(text), options, tables, host);
     } catch (const std::exception& error) {
-        const bool reported = WriteReport(settings, host, options.encoding);
+        const bool reported = WriteReport(settings, host);
         PrintError(DecodeToUtf8(error.what(), options.encoding));
         return reported ? kExitRunError : kExitUsage;
     }
-    if (!WriteReport(settings, host, options.encoding)) {
+    if (!WriteReport(settings, host)) {
         return kExitUsage;
     }
     return WriteBytes(settings.output, host.Result()) ? kExitOk : kExitUsage;
