@@ -195,16 +195,16 @@ int RunConvertCommand(const ConvertSettings& settings) {
         return kExitUsage;
     }
     // A UTF-8 byte-order mark marks the encoding and is not text: the window leaves it out too.
-    std::string_view text = bytes;
-    if (options.encoding == TextEncoding::Utf8 && text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
+    if (options.encoding == TextEncoding::Utf8 && bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.erase(0, 3);
     }
+    const SourceText source = MakeSourceText(std::move(bytes));
 
     CliHost host(std::move(policy),
                  settings.report.empty() ? AppendReadableReportLine : AppendJsonReportLine,
                  options.encoding);
     try {
-        RunConversion(SplitSourceLines(text), options, tables, host);
+        RunConversion(source, options, tables, host);
     } catch (const std::exception& error) {
         const bool reported = WriteReport(settings, host);
         PrintError(DecodeToUtf8(error.what(), options.encoding));

@@ -11,6 +11,7 @@
 
 #include "ConversionHost.h"
 #include "ReferenceTables.h"
+#include "SourceLines.h"
 
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@
 namespace scrivane {
 
 void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
+                   const ReferenceTables& tables, ConversionHost& host);
+
+// The same over a source already joined (see MakeSourceText), which the run shares as it is.
+void RunConversion(const SourceText& source, const RunOptions& options,
                    const ReferenceTables& tables, ConversionHost& host);
 
 } // namespace scrivane

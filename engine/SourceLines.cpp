@@ -3,12 +3,34 @@
 #include <cstring>
 
 namespace scrivane {
+namespace {
+
+// Every line but the last ends at a CR or an LF, so their count bounds the number of lines;
+// the count is a plain loop over the bytes that the compiler vectorises.
+std::size_t MostLines(std::string_view bytes) {
+    std::size_t breaks = 0;
+    for (const char c : bytes) {
+        breaks += static_cast<std::size_t>(c == '\r') + static_cast<std::size_t>(c == '\n');
+    }
+    return breaks + 1;
+}
+
+std::size_t JoinedSize(const std::vector<std::string_view>& lines) {
+    std::size_t total = 0;
+    for (const auto line : lines) {
+        total += line.size() + 2;
+    }
+    return lines.empty() ? 0 : total - 2;
+}
+
+} // namespace
 
 std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
     if (bytes.empty()) {
         return lines;
     }
+    lines.reserve(MostLines(bytes));
     // The next CR and the next LF are each found by memchr, which scans far faster than a loop
     // over bytes; the nearer one ends the line.
     const char* const begin = bytes.data();
@@ -36,12 +58,8 @@ std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
 }
 
 std::string JoinSourceLines(const std::vector<std::string_view>& lines) {
-    std::size_t total = 0;
-    for (const auto line : lines) {
-        total += line.size() + 2;
-    }
     std::string text;
-    text.reserve(total);
+    text.reserve(JoinedSize(lines));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             text += "\r\n";
@@ -49,6 +67,23 @@ std::string JoinSourceLines(const std::vector<std::string_view>& lines) {
         text += lines[i];
     }
     return text;
+}
+
+SourceText MakeSourceText(std::string bytes) {
+    auto text = std::make_shared<const std::string>(std::move(bytes));
+    SourceText source{nullptr, SplitSourceLines(*text)};
+    // The lines and their breaks make up the bytes; only CR LF breaks take two bytes each.
+    if (JoinedSize(source.lines) == text->size()) {
+        source.joined = std::move(text);
+        return source;
+    }
+    source.joined = std::make_shared<const std::string>(JoinSourceLines(source.lines));
+    std::size_t at = 0;
+    for (auto& line : source.lines) {
+        line = std::string_view(*source.joined).substr(at, line.size());
+        at += line.size() + 2;
+    }
+    return source;
 }
 
 } // namespace scrivane
