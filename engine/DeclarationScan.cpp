@@ -190,7 +190,7 @@ private:
     void RegisterArray(NameList<std::int64_t>& list, std::string_view name, std::int64_t slots,
                        std::string_view lead) {
         const std::size_t index = list.Add(name, slots);
-        list[index].value = slots;
+        list.ValueAt(index) = slots;
         run_.Report(run_.tx(lead) + std::string(name) + run_.tx(" с размером ") +
                         std::to_string(slots) + run_.tx(" слотов"),
                     0, -1);
