@@ -31,8 +31,9 @@ struct ConversionState {
     NameList<std::int64_t> GlobalVars; // name -> size in slots
     NameList<std::int64_t> LocalVars;  // name -> size in slots
     ThreadDecisions ThreadNames;
-    NameList<std::string> TimerMap;      // name -> replacement global
-    NameList<std::string> StatusTextMap; // name -> replacement global
+    NameList<std::string> TimerMap;         // name -> replacement global
+    NameList<std::string> StatusTextMap;    // name -> replacement global
+    std::vector<std::uint32_t> LineOpcodes; // each source line's opcode or 0, found in phase 2
     std::vector<std::int32_t> LocalNumbers;
     std::vector<std::int32_t> GlobalSlots;
     LocalArrays Arrays; // plain local arrays, for FindEnclosingArray

@@ -1,5 +1,4 @@
 // Phase 4 after the header: every source line is substituted, rewritten and appended.
-#include "LineOpcode.h"
 #include "LineRewriter.h"
 #include "OpcodeSubstitution.h"
 #include "Phases.h"
@@ -11,7 +10,7 @@ void WriteLines(RunContext& run) {
     std::string line;
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
         const std::size_t start = out.size();
-        const std::uint32_t opcode = LineOpcodeOf(run.lines[i], run.tables, run.tx);
+        const std::uint32_t opcode = run.state.LineOpcodes[i];
         if (IsThreadOpcode(opcode)) {
             line.assign(run.lines[i]);
             SubstituteThreadOpcodes(run, opcode, line, i);

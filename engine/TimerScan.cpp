@@ -61,10 +61,13 @@ std::string_view ExtractDollarName(std::string_view line, std::size_t position) 
 
 void ScanTimersAndThreadType(RunContext& run) {
     ConversionState& st = run.state;
+    st.LineOpcodes.reserve(run.lines.size());
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
         const std::string_view line = run.lines[i];
         const int lineNumber = static_cast<int>(i + 1);
-        switch (LineOpcodeOf(line, run.tables, run.tx)) {
+        const std::uint32_t opcode = LineOpcodeOf(line, run.tables, run.tx);
+        st.LineOpcodes.push_back(opcode);
+        switch (opcode) {
         case 0x0070:
         case 0x00D8:
             if (run.options.autoDetect) {
