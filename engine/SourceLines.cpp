@@ -5,16 +5,6 @@
 namespace scrivane {
 namespace {
 
-// Every line but the last ends at a CR or an LF, so their count bounds the number of lines;
-// the count is a plain loop over the bytes that the compiler vectorises.
-std::size_t MostLines(std::string_view bytes) {
-    std::size_t breaks = 0;
-    for (const char c : bytes) {
-        breaks += static_cast<std::size_t>(c == '\r') + static_cast<std::size_t>(c == '\n');
-    }
-    return breaks + 1;
-}
-
 std::size_t JoinedSize(const std::vector<std::string_view>& lines) {
     std::size_t total = 0;
     for (const auto line : lines) {
@@ -30,7 +20,9 @@ std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
     if (bytes.empty()) {
         return lines;
     }
-    lines.reserve(MostLines(bytes));
+    // Room for lines of 16 bytes on average, which scripts' lines hardly ever fall short of:
+    // counting the line ends first would cost more than the list growing once in a while.
+    lines.reserve(bytes.size() / 16 + 1);
     // The next CR and the next LF are each found by memchr, which scans far faster than a loop
     // over bytes; the nearer one ends the line.
     const char* const begin = bytes.data();

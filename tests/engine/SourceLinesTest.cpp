@@ -5,6 +5,8 @@
 namespace scrivane {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct SplitCase {
     std::string_view text;
     std::vector<std::string_view> lines;
@@ -20,6 +22,9 @@ const SplitCase kSplitCases[] = {
     {"x\r", {"x", ""}},
     {"\r\n\r\n", {"", "", ""}},
     {"a long first line\r\nb\r\n", {"a long first line", "b", ""}},
+    {"1234567\r12345678\r\n12345678\n123456789", {"1234567", "12345678", "12345678", "123456789"}},
+    // Bytes near CR and LF in value, a NUL among them, are no line ends.
+    {"\x8D\x8A\x0C\x0B\x0E\x00\xFF\x8D\r"sv, {"\x8D\x8A\x0C\x0B\x0E\x00\xFF\x8D"sv, ""}},
 };
 
 TEST(SourceLines, SplitAtEveryLineEndStyle) {
