@@ -120,6 +120,18 @@ TEST_F(ConvertCli, ASuccessfulRunReplacesTheOutputFileWhole) {
               std::vector<std::string>{});
 }
 
+TEST_F(ConvertCli, AReportThatCannotBeWrittenLeavesTheOutputFileAlone) {
+    WriteBytes(dir_ / "out.txt", "old result");
+    const CliOutcome outcome =
+        Convert({"source.txt", "-o", "out.txt", "--report", "no-such-dir/r.jsonl"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.standardError.find("no-such-dir/r.jsonl"), std::string::npos)
+        << outcome.standardError;
+    EXPECT_EQ(outcome.standardError.find("out.txt"), std::string::npos) << outcome.standardError;
+    EXPECT_EQ(ReadBytes(dir_ / "out.txt"), "old result");
+    EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt"}), std::vector<std::string>{});
+}
+
 TEST_F(ConvertCli, FilesThatCannotBeReadOrWrittenExitWithTwo) {
     // The error names the file.
     const std::vector<std::vector<std::string>> cases = {
