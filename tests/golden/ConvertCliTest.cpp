@@ -120,6 +120,26 @@ TEST_F(ConvertCli, ASuccessfulRunReplacesTheOutputFileWhole) {
               std::vector<std::string>{});
 }
 
+// Megabytes of source, line list and result are allocated apart from the small blocks.
+TEST_F(ConvertCli, ConvertsASourceOfSeveralMegabytes) {
+    constexpr std::size_t kLines = 600'000;
+    std::string source;
+    for (std::size_t i = 0; i < kLines; ++i) {
+        source += "$X = 1\r\n";
+    }
+    WriteBytes(dir_ / "big.txt", source + "0001: wait 0");
+    const CliOutcome outcome = Convert({"big.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+
+    std::string expected = "{$CLEO}\r\n\r\n0A95: enable_thread_saving\r\n\r\nconst\r\n"
+                           "  _X = 0@\r\nend\r\n\r\n";
+    for (std::size_t i = 0; i < kLines; ++i) {
+        expected += "_X = 1\r\n";
+    }
+    expected += "0001: wait 0\r\n";
+    EXPECT_TRUE(ReadBytes(dir_ / "out.txt") == expected);
+}
+
 TEST_F(ConvertCli, AReportThatCannotBeWrittenLeavesTheOutputFileAlone) {
     WriteBytes(dir_ / "out.txt", "old result");
     const CliOutcome outcome =
