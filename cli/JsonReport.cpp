@@ -3,6 +3,7 @@
 #include "JsonText.h"
 #include "TextCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -15,18 +16,23 @@ void AppendNumber(std::string& out, int number) {
     out.append(digits.data(), end);
 }
 
+// Appends `text` at `at` and returns the position after it.
+char* Put(char* at, std::string_view text) {
+    return std::copy(text.begin(), text.end(), at);
+}
+
 } // namespace
 
 void AppendJsonReportLine(std::string& out, const ReportEntry& entry, TextEncoding encoding) {
-    out += R"({"level":)";
-    AppendNumber(out, entry.level);
-    out += R"(,"line":)";
-    if (entry.line > 0) {
-        AppendNumber(out, entry.line);
-    } else {
-        out += "null";
-    }
-    out += R"(,"message":")";
+    // Everything before the message is put together apart and appended at once.
+    std::array<char, 64> head{};
+    char* at = Put(head.data(), R"({"level":)");
+    at = std::to_chars(at, head.data() + head.size(), entry.level).ptr;
+    at = Put(at, R"(,"line":)");
+    at = entry.line > 0 ? std::to_chars(at, head.data() + head.size(), entry.line).ptr
+                        : Put(at, "null");
+    at = Put(at, R"(,"message":")");
+    out.append(head.data(), at);
     AppendJsonText(out, entry.message, encoding);
     out += "\"}\n";
 }

@@ -3,26 +3,29 @@
 #include "Cp1251.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace scrivane::cli {
 namespace {
 
-// The JSON form of one byte, padded so that it is always copied as eight bytes.
-struct Piece {
-    std::array<char, 8> bytes{};
-    std::size_t size = 0;
-};
+// The JSON form of one byte: up to six bytes of text in the first seven, and its length in the
+// last, so that a piece is one load and one store.
+using Piece = std::uint64_t;
 using PieceTable = std::array<Piece, 256>;
+static_assert(std::endian::native == std::endian::little, "the text comes first in memory");
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 Piece PieceOf(std::string_view text) {
-    Piece piece;
-    text.copy(piece.bytes.data(), text.size());
-    piece.size = text.size();
-    return piece;
+    Piece piece = 0;
+    std::memcpy(&piece, text.data(), text.size());
+    return piece | static_cast<Piece>(text.size()) << 56;
+}
+
+std::size_t SizeOf(Piece piece) {
+    return static_cast<std::size_t>(piece >> 56);
 }
 
 Piece AsciiPiece(std::uint8_t byte) {
@@ -52,49 +55,44 @@ Piece AsciiPiece(std::uint8_t byte) {
     return PieceOf(std::string_view(reinterpret_cast<const char*>(&byte), 1));
 }
 
-void AppendCodePoint(Piece& piece, char32_t cp) {
+Piece CodePointPiece(char32_t cp) {
+    std::array<char, 3> utf8{};
     if (cp < 0x800) {
-        piece.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
-        piece.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        piece.size = 2;
-    } else {
-        piece.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
-        piece.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        piece.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        piece.size = 3;
+        utf8 = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+        return PieceOf({utf8.data(), 2});
     }
+    utf8 = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (cp & 0x3F))};
+    return PieceOf({utf8.data(), 3});
 }
 
 // Every Windows-1251 byte's JSON form; its upper half lies within the Basic Multilingual Plane.
 const PieceTable& Cp1251Pieces() {
     static const PieceTable kTable = [] {
-        PieceTable table;
+        PieceTable table{};
         for (std::size_t b = 0; b < table.size(); ++b) {
             const auto byte = static_cast<std::uint8_t>(b);
-            if (byte < 0x80) {
-                table[b] = AsciiPiece(byte);
-            } else {
-                AppendCodePoint(table[b], Cp1251ToUnicode(byte));
-            }
+            table[b] = byte < 0x80 ? AsciiPiece(byte) : CodePointPiece(Cp1251ToUnicode(byte));
         }
         return table;
     }();
     return kTable;
 }
 
-// The pieces are sized first, so that the buffer grows once and each piece is one store.
+// The pieces are sized first, so that the buffer grows once. Each piece is stored whole; the
+// bytes past its length are overwritten by the next one or cut off at the end.
 void AppendPieces(std::string& out, std::string_view bytes, const PieceTable& table) {
     std::size_t size = 0;
     for (const char c : bytes) {
-        size += table[static_cast<unsigned char>(c)].size;
+        size += SizeOf(table[static_cast<unsigned char>(c)]);
     }
     const std::size_t at = out.size();
-    out.resize(at + size + sizeof(Piece::bytes));
+    out.resize(at + size + sizeof(Piece));
     char* p = out.data() + at;
     for (const char c : bytes) {
-        const Piece& piece = table[static_cast<unsigned char>(c)];
-        std::memcpy(p, piece.bytes.data(), sizeof(Piece::bytes));
-        p += piece.size;
+        const Piece piece = table[static_cast<unsigned char>(c)];
+        std::memcpy(p, &piece, sizeof piece);
+        p += SizeOf(piece);
     }
     out.resize(at + size);
 }

@@ -122,8 +122,11 @@ void* Allocate(std::size_t size) {
     }
 }
 
+// Mapped blocks start on a huge page boundary; malloc hardly ever hands out such an address,
+// so nearly every release goes to free without a look at the registry.
 void Release(void* pointer) noexcept {
-    if (pointer != nullptr && !largeBlocks.Unmap(pointer)) {
+    const bool maybeMapped = reinterpret_cast<std::uintptr_t>(pointer) % kHugePage == 0;
+    if (pointer != nullptr && !(maybeMapped && largeBlocks.Unmap(pointer))) {
         std::free(pointer);
     }
 }

@@ -181,9 +181,9 @@ private:
         const std::size_t before = list.size();
         list.Add(name, size);
         if (list.size() != before) {
-            run_.Report(run_.tx(lead) + std::string(name) + run_.tx(" с размером ") +
-                            std::to_string(size),
-                        0, -1);
+            run_.Report(
+                JoinText({run_.tx(lead), name, run_.tx(" с размером "), std::to_string(size)}), 0,
+                -1);
         }
     }
 
@@ -191,8 +191,8 @@ private:
                        std::string_view lead) {
         const std::size_t index = list.Add(name, slots);
         list.ValueAt(index) = slots;
-        run_.Report(run_.tx(lead) + std::string(name) + run_.tx(" с размером ") +
-                        std::to_string(slots) + run_.tx(" слотов"),
+        run_.Report(JoinText({run_.tx(lead), name, run_.tx(" с размером "), std::to_string(slots),
+                              run_.tx(" слотов")}),
                     0, -1);
     }
 

@@ -40,9 +40,9 @@ void MapReplacement(RunContext& run, NameList<std::string>& map,
     }
     const std::string_view replacement = globals[map.size()];
     map.Add(name, std::string(replacement));
-    run.Report(run.tx(kind.found) + std::string(name) + run.tx(". Он будет заменён на ") +
-                   std::string(replacement) + ".",
-               0, lineNumber);
+    run.Report(
+        JoinText({run.tx(kind.found), name, run.tx(". Он будет заменён на "), replacement, "."}), 0,
+        lineNumber);
 }
 
 } // namespace
