@@ -6,11 +6,6 @@
 namespace scrivane {
 namespace {
 
-// The character at 1-based `p`, or NUL beyond the line (which matches nothing).
-char CharAt(std::string_view line, std::size_t p) {
-    return p >= 1 && p <= line.size() ? line[p - 1] : '\0';
-}
-
 // A digit that HasOpcodeForm has found to be hexadecimal.
 std::uint32_t HexDigitValue(char c) {
     const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
@@ -33,13 +28,6 @@ std::size_t SkipLineLead(std::string_view line, std::size_t position) {
         }
     }
     return p;
-}
-
-bool HasOpcodeForm(std::string_view line, std::size_t p) {
-    const char first = CharAt(line, p);
-    return (first == '0' || first == '8') && IsHexChar(CharAt(line, p + 1)) &&
-           IsHexChar(CharAt(line, p + 2)) && IsHexChar(CharAt(line, p + 3)) &&
-           CharAt(line, p + 4) == ':';
 }
 
 std::uint32_t HexToInt(std::string_view text, const EngineText& tx) {
