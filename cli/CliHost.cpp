@@ -13,7 +13,25 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// Large enough that the writes cost little, small enough that the disk gets to work early.
+constexpr std::size_t kReportPiece = std::size_t{1} << 20;
+
 } // namespace
+
+void CliHost::ClearReport() {
+    report_.clear();
+    if (reportFile_ != nullptr) {
+        reportFile_->Restart();
+    }
+}
+
+void CliHost::AddReportEntry(const ReportEntry& entry) {
+    format_(report_, entry, encoding_);
+    if (reportFile_ != nullptr && report_.size() >= kReportPiece) {
+        reportFile_->Write(report_);
+        report_.clear();
+    }
+}
 
 ReplaceAnswer CliHost::AskReplace(const ReplaceQuestion& question) {
     if (question.isMissionStart) {

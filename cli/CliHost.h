@@ -3,6 +3,7 @@
 // given on the command line.
 #pragma once
 
+#include "AtomicFile.h"
 #include "ConversionHost.h"
 #include "JsonReport.h"
 
@@ -27,8 +28,12 @@ public:
     CliHost(ReplacePolicy policy, ReportLineFormat format, TextEncoding encoding)
         : policy_(std::move(policy)), format_(format), encoding_(encoding) {}
 
-    void ClearReport() override { report_.clear(); }
-    void AddReportEntry(const ReportEntry& entry) override { format_(report_, entry, encoding_); }
+    // From now on the report goes on to `file` a piece at a time as entries come, instead of
+    // waiting in memory for the end of the run.
+    void StreamReportTo(AtomicFileWriter& file) { reportFile_ = &file; }
+
+    void ClearReport() override;
+    void AddReportEntry(const ReportEntry& entry) override;
     void SetProgress(int /*percent*/) override {}
     void ShowLocals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowGlobals(const std::vector<VariableRow>& /*rows*/) override {}
@@ -36,6 +41,7 @@ public:
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
 
+    // The report, or with a report file the part that has not gone to it yet.
     [[nodiscard]] const std::string& Report() const { return report_; }
     [[nodiscard]] const std::string& Result() const { return result_; }
 
@@ -46,6 +52,7 @@ private:
     ReportLineFormat format_;
     TextEncoding encoding_;
     std::string report_;
+    AtomicFileWriter* reportFile_ = nullptr;
     std::string result_;
 };
 

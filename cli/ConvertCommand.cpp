@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace scrivane::cli {
 namespace {
@@ -90,8 +91,12 @@ bool MakePolicy(const ConvertSettings& settings, TextEncoding encoding, ReplaceP
     return true;
 }
 
+bool ToStandardOutput(const std::string& path) {
+    return path.empty() || path == "-";
+}
+
 bool WriteBytes(const std::string& path, const std::string& bytes) {
-    if (path.empty() || path == "-") {
+    if (ToStandardOutput(path)) {
         std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         std::cout.flush();
         if (!std::cout) {
@@ -108,12 +113,23 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool WriteReport(const ConvertSettings& settings, const CliHost& host) {
+// `reportFile` is the report's file when it was streamed there.
+bool WriteReport(const ConvertSettings& settings, const CliHost& host,
+                 AtomicFileWriter* reportFile) {
     if (settings.report.empty()) {
         std::cerr << host.Report();
         return true;
     }
-    return WriteBytes(settings.report, host.Report());
+    if (reportFile == nullptr) {
+        return WriteBytes(settings.report, host.Report());
+    }
+    reportFile->Write(host.Report());
+    const std::string failure = reportFile->Commit();
+    if (!failure.empty()) {
+        PrintError(failure);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -203,14 +219,20 @@ int RunConvertCommand(const ConvertSettings& settings) {
     CliHost host(std::move(policy),
                  settings.report.empty() ? AppendReadableReportLine : AppendJsonReportLine,
                  options.encoding);
+    // A report file is written while the run goes on, so that the disk has most of it by the end.
+    std::optional<AtomicFileWriter> reportFile;
+    if (!settings.report.empty() && !ToStandardOutput(settings.report)) {
+        host.StreamReportTo(reportFile.emplace(settings.report));
+    }
+    AtomicFileWriter* const streamed = reportFile ? &*reportFile : nullptr;
     try {
         RunConversion(source, options, tables, host);
     } catch (const std::exception& error) {
-        const bool reported = WriteReport(settings, host);
+        const bool reported = WriteReport(settings, host, streamed);
         PrintError(DecodeToUtf8(error.what(), options.encoding));
         return reported ? kExitRunError : kExitUsage;
     }
-    if (!WriteReport(settings, host)) {
+    if (!WriteReport(settings, host, streamed)) {
         return kExitUsage;
     }
     return WriteBytes(settings.output, host.Result()) ? kExitOk : kExitUsage;
