@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace scrivane::golden {
 namespace {
@@ -138,6 +139,32 @@ TEST_F(ConvertCli, ConvertsASourceOfSeveralMegabytes) {
     }
     expected += "0001: wait 0\r\n";
     EXPECT_TRUE(ReadBytes(dir_ / "out.txt") == expected);
+}
+
+// A report of megabytes goes to its file in pieces while the run goes on; all of it arrives.
+TEST_F(ConvertCli, AReportOfMegabytesArrivesWholeAndInOrder) {
+    constexpr int kVariables = 30'000;
+    std::string source;
+    for (int i = 0; i < kVariables; ++i) {
+        source += "$V" + std::to_string(i) + " = 1\r\n";
+    }
+    WriteBytes(dir_ / "many.txt", source);
+    const CliOutcome outcome = Convert({"many.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+
+    std::vector<std::string> lines;
+    std::istringstream report(ReadBytes(dir_ / "r.jsonl"));
+    for (std::string line; std::getline(report, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), kVariables + 5U);
+    EXPECT_EQ(lines.front(), R"({"level":0,"line":null,"message":"Сканирование кода..."})");
+    for (int i = 0; i < kVariables; ++i) {
+        ASSERT_EQ(lines[static_cast<std::size_t>(i) + 1],
+                  R"({"level":0,"line":null,"message":"  Обнаружена глобальная переменная $V)" +
+                      std::to_string(i) + R"( с размером 1"})");
+    }
+    EXPECT_EQ(lines.back(), R"({"level":0,"line":null,"message":"Преобразование..."})");
 }
 
 TEST_F(ConvertCli, AReportThatCannotBeWrittenLeavesTheOutputFileAlone) {
