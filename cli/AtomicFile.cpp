@@ -15,15 +15,24 @@ std::string Failure(const std::string& path, int error) {
     return "cannot write '" + path + "': " + std::strerror(error);
 }
 
+// Reading the mask means setting it for a moment; files may be opened from two threads, so
+// that is done once, under the guard of a static's initialisation.
+mode_t ProcessUmask() {
+    static const mode_t kMask = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }();
+    return kMask;
+}
+
 // The permissions a new file would get: an existing file keeps its own.
 mode_t TargetMode(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
         return info.st_mode & 07777U;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666U & ~mask;
+    return 0666U & ~ProcessUmask();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -92,16 +101,21 @@ void AtomicFileWriter::Restart() {
     written_ = 0;
 }
 
-std::string AtomicFileWriter::Commit() {
+void AtomicFileWriter::Flush() {
+    if (fd_ < 0) {
+        return;
+    }
     if (error_ == 0 && ::fsync(fd_) != 0) {
         Fail();
     }
-    if (fd_ >= 0) {
-        if (::close(fd_) != 0) {
-            Fail();
-        }
-        fd_ = -1;
+    if (::close(fd_) != 0) {
+        Fail();
     }
+    fd_ = -1;
+}
+
+std::string AtomicFileWriter::Commit() {
+    Flush();
     if (error_ == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) {
         Fail();
     }

@@ -23,8 +23,10 @@ public:
     void Write(std::string_view bytes);
     // Drops everything written so far.
     void Restart();
-    // Flushes the temporary file to disk and puts it in place of the target. Returns an empty
-    // text on success, otherwise what went wrong first (naming the file).
+    // Flushes the temporary file to disk; Commit does so itself when this was not called.
+    void Flush();
+    // Puts the temporary file in place of the target. Returns an empty text on success,
+    // otherwise what went wrong first (naming the file).
     std::string Commit();
 
 private:

@@ -12,8 +12,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace scrivane::cli {
@@ -132,6 +134,36 @@ bool WriteReport(const ConvertSettings& settings, const CliHost& host,
     return true;
 }
 
+// The report first, then the result. A result file is written and flushed to disk while the
+// report is put in place, the two waits for the disk overlapping; it replaces its file only
+// once the report is in place, and not at all when the report fails, as if written after it.
+int WriteReportAndResult(const ConvertSettings& settings, const CliHost& host,
+                         AtomicFileWriter* reportFile) {
+    if (ToStandardOutput(settings.output)) {
+        if (!WriteReport(settings, host, reportFile)) {
+            return kExitUsage;
+        }
+        return WriteBytes(settings.output, host.Result()) ? kExitOk : kExitUsage;
+    }
+    auto flushed = std::async(std::launch::async, [&settings, &host] {
+        auto file = std::make_unique<AtomicFileWriter>(settings.output);
+        file->Write(host.Result());
+        file->Flush();
+        return file;
+    });
+    const bool reported = WriteReport(settings, host, reportFile);
+    const std::unique_ptr<AtomicFileWriter> result = flushed.get();
+    if (!reported) {
+        return kExitUsage;
+    }
+    const std::string failure = result->Commit();
+    if (!failure.empty()) {
+        PrintError(failure);
+        return kExitUsage;
+    }
+    return kExitOk;
+}
+
 } // namespace
 
 CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
@@ -232,10 +264,7 @@ int RunConvertCommand(const ConvertSettings& settings) {
         PrintError(DecodeToUtf8(error.what(), options.encoding));
         return reported ? kExitRunError : kExitUsage;
     }
-    if (!WriteReport(settings, host, streamed)) {
-        return kExitUsage;
-    }
-    return WriteBytes(settings.output, host.Result()) ? kExitOk : kExitUsage;
+    return WriteReportAndResult(settings, host, streamed);
 }
 
 } // namespace scrivane::cli
