@@ -13,8 +13,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-// Large enough that the writes cost little, small enough that the disk gets to work early.
-constexpr std::size_t kReportPiece = std::size_t{1} << 20;
+// Large enough that the writes cost little, small enough that the disk gets to work early and
+// the pieces waiting in memory stay small.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
 } // namespace
 
@@ -27,10 +28,14 @@ void CliHost::ClearReport() {
 
 void CliHost::AddReportEntry(const ReportEntry& entry) {
     format_(report_, entry, encoding_);
-    if (reportFile_ != nullptr && report_.size() >= kReportPiece) {
+    if (reportFile_ != nullptr && report_.size() >= kPieceSize) {
         reportFile_->Write(report_);
         report_.clear();
     }
+}
+
+std::size_t CliHost::ResultPieceSize() const {
+    return resultFile_ != nullptr ? kPieceSize : 0;
 }
 
 ReplaceAnswer CliHost::AskReplace(const ReplaceQuestion& question) {

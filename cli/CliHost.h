@@ -31,6 +31,8 @@ public:
     // From now on the report goes on to `file` a piece at a time as entries come, instead of
     // waiting in memory for the end of the run.
     void StreamReportTo(AtomicFileWriter& file) { reportFile_ = &file; }
+    // The same for the result: the run hands it over in pieces, which go on to `file`.
+    void StreamResultTo(AtomicFileWriter& file) { resultFile_ = &file; }
 
     void ClearReport() override;
     void AddReportEntry(const ReportEntry& entry) override;
@@ -40,9 +42,12 @@ public:
     void ShowSlots(const std::vector<bool>& /*occupied*/) override {}
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
+    [[nodiscard]] std::size_t ResultPieceSize() const override;
+    void AddResultPiece(std::string_view piece) override { resultFile_->Write(piece); }
 
     // The report, or with a report file the part that has not gone to it yet.
     [[nodiscard]] const std::string& Report() const { return report_; }
+    // The result, or with a result file the part that has not gone to it yet.
     [[nodiscard]] const std::string& Result() const { return result_; }
 
 private:
@@ -53,6 +58,7 @@ private:
     TextEncoding encoding_;
     std::string report_;
     AtomicFileWriter* reportFile_ = nullptr;
+    AtomicFileWriter* resultFile_ = nullptr;
     std::string result_;
 };
 

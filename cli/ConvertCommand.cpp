@@ -15,7 +15,6 @@
 #include <future>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace scrivane::cli {
@@ -134,29 +133,28 @@ bool WriteReport(const ConvertSettings& settings, const CliHost& host,
     return true;
 }
 
-// The report first, then the result. A result file is written and flushed to disk while the
-// report is put in place, the two waits for the disk overlapping; it replaces its file only
-// once the report is in place, and not at all when the report fails, as if written after it.
+// The report first, then the result. The rest of a result file is written and flushed to
+// disk while the report is put in place, the two waits for the disk overlapping; the result
+// replaces its file only once the report is in place, and not at all when the report fails,
+// as if written after it.
 int WriteReportAndResult(const ConvertSettings& settings, const CliHost& host,
-                         AtomicFileWriter* reportFile) {
-    if (ToStandardOutput(settings.output)) {
+                         AtomicFileWriter* reportFile, AtomicFileWriter* resultFile) {
+    if (resultFile == nullptr) {
         if (!WriteReport(settings, host, reportFile)) {
             return kExitUsage;
         }
         return WriteBytes(settings.output, host.Result()) ? kExitOk : kExitUsage;
     }
-    auto flushed = std::async(std::launch::async, [&settings, &host] {
-        auto file = std::make_unique<AtomicFileWriter>(settings.output);
-        file->Write(host.Result());
-        file->Flush();
-        return file;
+    auto flushed = std::async(std::launch::async, [resultFile, &host] {
+        resultFile->Write(host.Result());
+        resultFile->Flush();
     });
     const bool reported = WriteReport(settings, host, reportFile);
-    const std::unique_ptr<AtomicFileWriter> result = flushed.get();
+    flushed.get();
     if (!reported) {
         return kExitUsage;
     }
-    const std::string failure = result->Commit();
+    const std::string failure = resultFile->Commit();
     if (!failure.empty()) {
         PrintError(failure);
         return kExitUsage;
@@ -251,20 +249,25 @@ int RunConvertCommand(const ConvertSettings& settings) {
     CliHost host(std::move(policy),
                  settings.report.empty() ? AppendReadableReportLine : AppendJsonReportLine,
                  options.encoding);
-    // A report file is written while the run goes on, so that the disk has most of it by the end.
+    // Report and result files are written while the run goes on, so that the disk has most of
+    // them by the end. A failed run leaves its partial result file unused.
     std::optional<AtomicFileWriter> reportFile;
     if (!settings.report.empty() && !ToStandardOutput(settings.report)) {
         host.StreamReportTo(reportFile.emplace(settings.report));
     }
-    AtomicFileWriter* const streamed = reportFile ? &*reportFile : nullptr;
+    std::optional<AtomicFileWriter> resultFile;
+    if (!ToStandardOutput(settings.output)) {
+        host.StreamResultTo(resultFile.emplace(settings.output));
+    }
+    AtomicFileWriter* const reportStream = reportFile ? &*reportFile : nullptr;
     try {
         RunConversion(source, options, tables, host);
     } catch (const std::exception& error) {
-        const bool reported = WriteReport(settings, host, streamed);
+        const bool reported = WriteReport(settings, host, reportStream);
         PrintError(DecodeToUtf8(error.what(), options.encoding));
         return reported ? kExitRunError : kExitUsage;
     }
-    return WriteReportAndResult(settings, host, streamed);
+    return WriteReportAndResult(settings, host, reportStream, resultFile ? &*resultFile : nullptr);
 }
 
 } // namespace scrivane::cli

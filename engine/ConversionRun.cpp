@@ -34,8 +34,11 @@ void Run(const std::vector<std::string_view>& lines,
     host.BeginRun();
     const RunCleanup cleanup(run);
 
-    // The result is the source plus a header and small rewrites; one allocation covers it.
-    run.state.ResultText.reserve(sourceText->size() + sourceText->size() / 8 + 4096);
+    // The result is the source plus a header and small rewrites; one allocation covers it, or
+    // a piece of it when the host takes it in pieces.
+    const std::size_t pieceSize = host.ResultPieceSize();
+    run.state.ResultText.reserve(
+        pieceSize > 0 ? 2 * pieceSize : sourceText->size() + sourceText->size() / 8 + 4096);
     run.Report(run.tx("Сканирование кода..."), 0, -1);
     ScanDeclarationsAndVariables(run, sourceText);
     host.SetProgress(100);

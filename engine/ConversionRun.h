@@ -6,7 +6,8 @@
 //  * Everything observable goes through `host`, in the order the run produces it; the run
 //    keeps no state between calls.
 //  * Errors (EIncorrectSymbol, EConvertError) end the run after its clean-up: the host has
-//    received EndRun and SetResult with the text built so far; the error then propagates.
+//    received EndRun and SetResult with the text built so far (after the pieces it took, if it
+//    takes the result in pieces); the error then propagates.
 #pragma once
 
 #include "ConversionHost.h"

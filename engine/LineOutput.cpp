@@ -7,8 +7,13 @@ namespace scrivane {
 
 void WriteLines(RunContext& run) {
     std::string& out = run.state.ResultText;
+    const std::size_t pieceSize = run.host.ResultPieceSize();
     std::string line;
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
+        if (pieceSize > 0 && out.size() >= pieceSize) {
+            run.host.AddResultPiece(out);
+            out.clear();
+        }
         const std::size_t start = out.size();
         const std::uint32_t opcode = run.state.LineOpcodes[i];
         if (IsThreadOpcode(opcode)) {
