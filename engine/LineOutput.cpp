@@ -8,6 +8,8 @@ namespace scrivane {
 void WriteLines(RunContext& run) {
     std::string& out = run.state.ResultText;
     const std::size_t pieceSize = run.host.ResultPieceSize();
+    const auto& substituted = run.state.ThreadOpcodeLines;
+    auto next = substituted.begin();
     std::string line;
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
         if (pieceSize > 0 && out.size() >= pieceSize) {
@@ -15,10 +17,10 @@ void WriteLines(RunContext& run) {
             out.clear();
         }
         const std::size_t start = out.size();
-        const std::uint32_t opcode = run.state.LineOpcodes[i];
-        if (IsThreadOpcode(opcode)) {
+        if (next != substituted.end() && next->first == i) {
             line.assign(run.lines[i]);
-            SubstituteThreadOpcodes(run, opcode, line, i);
+            SubstituteThreadOpcodes(run, next->second, line, i);
+            ++next;
             out += line;
         } else {
             // Most lines are rewritten where they land in the result, without a copy of their own.

@@ -1,6 +1,7 @@
 // Phase 2: timer and status-text globals get replacements from two fixed tables; mission
 // markers decide the thread type when auto-detection is on.
 #include "LineOpcode.h"
+#include "OpcodeSubstitution.h"
 #include "Phases.h"
 
 #include <array>
@@ -61,12 +62,13 @@ std::string_view ExtractDollarName(std::string_view line, std::size_t position) 
 
 void ScanTimersAndThreadType(RunContext& run) {
     ConversionState& st = run.state;
-    st.LineOpcodes.reserve(run.lines.size());
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
         const std::string_view line = run.lines[i];
         const int lineNumber = static_cast<int>(i + 1);
         const std::uint32_t opcode = LineOpcodeOf(line, run.tables, run.tx);
-        st.LineOpcodes.push_back(opcode);
+        if (IsThreadOpcode(opcode)) {
+            st.ThreadOpcodeLines.emplace_back(i, opcode);
+        }
         switch (opcode) {
         case 0x0070:
         case 0x00D8:
