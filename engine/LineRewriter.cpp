@@ -132,7 +132,7 @@ private:
         const bool hasType = end + 1 < s_.size() && IsTypeLetter(s_[end + 1]);
         const std::size_t refEnd = end + 1 + (hasType ? 1 : 0);
         const std::string_view ref = std::string_view(s_).substr(first, refEnd - first);
-        const std::int32_t n = LocalNumberOf(ref);
+        const std::int32_t n = StrToInt(std::string_view(s_).substr(first, end - first));
         const EnclosingArray array = st_.Arrays.Find(n);
 
         std::int64_t number = 0;
