@@ -1,6 +1,6 @@
-// The command line's side of a conversion run: it keeps the report (already in its written
-// form) and the result, shows no tables, and answers the replacement questions by the policy
-// given on the command line.
+// The command line's side of a conversion run: it formats the report as the entries come and
+// keeps it and the result, or passes them on to their files while the run goes on; it shows no
+// tables, and answers the replacement questions by the policy given on the command line.
 #pragma once
 
 #include "AtomicFile.h"
