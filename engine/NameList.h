@@ -96,8 +96,10 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
-    std::string keys_;                   // every entry's name, back to back
-    std::vector<std::uint32_t> keyEnds_; // where each entry's name ends in keys_
+    std::string keys_; // every entry's name, back to back
+    // Where each entry's name ends in keys_; four bytes, as lookups read them for nearly every
+    // token (a run's names come from a text the lexer takes, which stays below 2 GiB).
+    std::vector<std::uint32_t> keyEnds_;
 };
 
 } // namespace scrivane
