@@ -27,32 +27,68 @@ public:
     ReplaceAnswer AskReplace(const ReplaceQuestion& q) override {
         return {rcReplace, q.proposedName};
     }
-    void SetResult(std::string text) override { resultBytes = text.size(); }
+    void SetResult(std::string text) override { resultBytes += text.size(); }
+    [[nodiscard]] std::size_t ResultPieceSize() const override { return pieceSize; }
+    void AddResultPiece(std::string_view piece) override { resultBytes += piece.size(); }
 
+    std::size_t pieceSize = 0;
     std::size_t reportBytes = 0;
     std::size_t rowCount = 0;
     std::size_t resultBytes = 0;
 };
 
-void BM_Conversion(benchmark::State& state) {
-    const std::string source = bench::MakeEngineScript(static_cast<std::size_t>(state.range(0)));
-    const std::vector<std::string_view> lines = SplitSourceLines(source);
+ReferenceTables BenchTables() {
     ReferenceTables tables;
     tables.LoadKeywords("014E=start_timer\n004F=create_thread\n0001=wait\n");
+    return tables;
+}
+
+RunOptions BenchOptions() {
     RunOptions options;
     options.closeGaps = true;
-    CountingHost host;
-    for (auto _ : state) {
-        RunConversion(lines, options, tables, host);
-        benchmark::DoNotOptimize(host.resultBytes);
-    }
+    return options;
+}
+
+void Report(benchmark::State& state, std::size_t sourceBytes, const CountingHost& host) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(source.size()));
-    state.counters["lines"] = static_cast<double>(lines.size());
+                            static_cast<std::int64_t>(sourceBytes));
     state.counters["report_bytes"] = static_cast<double>(host.reportBytes);
 }
 
+// The window's way: source lines in, the whole result out at the end.
+void BM_Conversion(benchmark::State& state) {
+    const std::string source = bench::MakeEngineScript(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string_view> lines = SplitSourceLines(source);
+    const ReferenceTables tables = BenchTables();
+    CountingHost host;
+    for (auto _ : state) {
+        RunConversion(lines, BenchOptions(), tables, host);
+        benchmark::DoNotOptimize(host.resultBytes);
+    }
+    Report(state, source.size(), host);
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// The command line's way: the source shared as it was read, the result taken in pieces.
+void BM_ConversionInPieces(benchmark::State& state) {
+    const SourceText source =
+        MakeSourceText(bench::MakeEngineScript(static_cast<std::size_t>(state.range(0))));
+    const ReferenceTables tables = BenchTables();
+    CountingHost host;
+    host.pieceSize = std::size_t{1} << 20;
+    for (auto _ : state) {
+        RunConversion(source, BenchOptions(), tables, host);
+        benchmark::DoNotOptimize(host.resultBytes);
+    }
+    Report(state, source.joined->size(), host);
+}
+
 BENCHMARK(BM_Conversion)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConversionInPieces)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -15,15 +15,24 @@ std::string Failure(const std::string& path, int error) {
     return "cannot write '" + path + "': " + std::strerror(error);
 }
 
+// Reading the mask means setting it for a moment; files may be opened from two threads, so
+// that is done once, under the guard of a static's initialisation.
+mode_t ProcessUmask() {
+    static const mode_t kMask = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }();
+    return kMask;
+}
+
 // The permissions a new file would get: an existing file keeps its own.
 mode_t TargetMode(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
         return info.st_mode & 07777U;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666U & ~mask;
+    return 0666U & ~ProcessUmask();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -42,28 +51,85 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string pattern = path + ".XXXXXX";
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
+    std::string pattern = path_ + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        return Failure(path, errno);
+    fd_ = ::mkstemp(name.data());
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
     }
-    const std::string temporary(name.data());
-    const bool ok = ::fchmod(fd, TargetMode(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !ok) {
-        const int error = ok ? errno : writeError;
-        ::unlink(temporary.c_str());
-        return Failure(path, error);
+    temporary_ = name.data();
+    if (::fchmod(fd_, TargetMode(path_)) != 0) {
+        Fail();
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return Failure(path, error);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+    }
+}
+
+void AtomicFileWriter::Fail() {
+    if (error_ == 0) {
+        error_ = errno;
+    }
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+    if (error_ != 0 || bytes.empty()) {
+        return;
+    }
+    if (!WriteAll(fd_, bytes)) {
+        Fail();
+        return;
+    }
+    // Only a request to start the write-back; Commit's fsync still waits for all of it.
+    ::sync_file_range(fd_, written_, static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    written_ += static_cast<off_t>(bytes.size());
+}
+
+void AtomicFileWriter::Restart() {
+    if (error_ == 0 && (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)) {
+        Fail();
+    }
+    written_ = 0;
+}
+
+void AtomicFileWriter::Flush() {
+    if (fd_ < 0) {
+        return;
+    }
+    if (error_ == 0 && ::fsync(fd_) != 0) {
+        Fail();
+    }
+    if (::close(fd_) != 0) {
+        Fail();
+    }
+    fd_ = -1;
+}
+
+std::string AtomicFileWriter::Commit() {
+    Flush();
+    if (error_ == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        Fail();
+    }
+    if (error_ != 0) {
+        return Failure(path_, error_);
+    }
+    temporary_.clear();
     return {};
+}
+
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    AtomicFileWriter file(path);
+    file.Write(bytes);
+    return file.Commit();
 }
 
 } // namespace scrivane::cli

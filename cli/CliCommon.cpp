@@ -1,14 +1,41 @@
 #include "CliCommon.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scrivane::cli {
+namespace {
+
+// Reads to the end straight into `bytes`. A regular file's size is known beforehand, so its
+// bytes land in one allocation with one read (the byte to spare lets the next read see the
+// end); anything else grows as it comes. A directory opens like a file, then fails to read.
+bool ReadAll(int fd, std::string& bytes) {
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bytes.resize(regular ? static_cast<std::size_t>(info.st_size) + 1 : std::size_t{1} << 16);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            bytes.resize(used);
+            return got == 0;
+        }
+        used += static_cast<std::size_t>(got);
+    }
+}
+
+} // namespace
 
 bool ReadSource(const std::string& path, std::string& bytes) {
     if (path == "-") {
@@ -17,24 +44,14 @@ bool ReadSource(const std::string& path, std::string& bytes) {
         bytes = buffer.str();
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno) << '\n';
         return false;
     }
-    // A read error (a directory opens like a file, then fails to read) sets badbit.
-    std::array<char, 1 << 16> chunk{};
-    bytes.clear();
-    // One allocation for a regular file; a stream of unknown size just grows.
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError) {
-        bytes.reserve(static_cast<std::size_t>(size));
-    }
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
+    const bool read = ReadAll(fd, bytes);
+    ::close(fd);
+    if (!read) {
         std::cerr << "scrivane-cli: cannot read '" << path << "'\n";
         return false;
     }

@@ -13,7 +13,30 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// Large enough that the writes cost little, small enough that the disk gets to work early and
+// the pieces waiting in memory stay small.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
 } // namespace
+
+void CliHost::ClearReport() {
+    report_.clear();
+    if (reportFile_ != nullptr) {
+        reportFile_->Restart();
+    }
+}
+
+void CliHost::AddReportEntry(const ReportEntry& entry) {
+    format_(report_, entry, encoding_);
+    if (reportFile_ != nullptr && report_.size() >= kPieceSize) {
+        reportFile_->Write(report_);
+        report_.clear();
+    }
+}
+
+std::size_t CliHost::ResultPieceSize() const {
+    return resultFile_ != nullptr ? kPieceSize : 0;
+}
 
 ReplaceAnswer CliHost::AskReplace(const ReplaceQuestion& question) {
     if (question.isMissionStart) {

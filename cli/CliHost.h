@@ -1,8 +1,11 @@
-// The command line's side of a conversion run: it keeps the report and the result, shows no
+// The command line's side of a conversion run: it formats the report as the entries come and
+// keeps it and the result, or passes them on to their files while the run goes on; it shows no
 // tables, and answers the replacement questions by the policy given on the command line.
 #pragma once
 
+#include "AtomicFile.h"
 #include "ConversionHost.h"
+#include "JsonReport.h"
 
 #include <string>
 #include <utility>
@@ -22,25 +25,40 @@ struct ReplacePolicy {
 
 class CliHost final : public ConversionHost {
 public:
-    explicit CliHost(ReplacePolicy policy) : policy_(std::move(policy)) {}
+    CliHost(ReplacePolicy policy, ReportLineFormat format, TextEncoding encoding)
+        : policy_(std::move(policy)), format_(format), encoding_(encoding) {}
 
-    void ClearReport() override { entries_.clear(); }
-    void AddReportEntry(const ReportEntry& entry) override { entries_.push_back(entry); }
+    // From now on the report goes on to `file` a piece at a time as entries come, instead of
+    // waiting in memory for the end of the run.
+    void StreamReportTo(AtomicFileWriter& file) { reportFile_ = &file; }
+    // The same for the result: the run hands it over in pieces, which go on to `file`.
+    void StreamResultTo(AtomicFileWriter& file) { resultFile_ = &file; }
+
+    void ClearReport() override;
+    void AddReportEntry(const ReportEntry& entry) override;
     void SetProgress(int /*percent*/) override {}
     void ShowLocals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowGlobals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowSlots(const std::vector<bool>& /*occupied*/) override {}
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
+    [[nodiscard]] std::size_t ResultPieceSize() const override;
+    void AddResultPiece(std::string_view piece) override { resultFile_->Write(piece); }
 
-    [[nodiscard]] const std::vector<ReportEntry>& Entries() const { return entries_; }
+    // The report, or with a report file the part that has not gone to it yet.
+    [[nodiscard]] const std::string& Report() const { return report_; }
+    // The result, or with a result file the part that has not gone to it yet.
     [[nodiscard]] const std::string& Result() const { return result_; }
 
 private:
     [[nodiscard]] std::string ScriptNameFor(const ReplaceQuestion& question) const;
 
     ReplacePolicy policy_;
-    std::vector<ReportEntry> entries_;
+    ReportLineFormat format_;
+    TextEncoding encoding_;
+    std::string report_;
+    AtomicFileWriter* reportFile_ = nullptr;
+    AtomicFileWriter* resultFile_ = nullptr;
     std::string result_;
 };
 

@@ -12,8 +12,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace scrivane::cli {
 namespace {
@@ -90,8 +92,12 @@ bool MakePolicy(const ConvertSettings& settings, TextEncoding encoding, ReplaceP
     return true;
 }
 
+bool ToStandardOutput(const std::string& path) {
+    return path.empty() || path == "-";
+}
+
 bool WriteBytes(const std::string& path, const std::string& bytes) {
-    if (path.empty() || path == "-") {
+    if (ToStandardOutput(path)) {
         std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         std::cout.flush();
         if (!std::cout) {
@@ -108,12 +114,52 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool WriteReport(const ConvertSettings& settings, const CliHost& host, TextEncoding encoding) {
+// `reportFile` is the report's file when it was streamed there.
+bool WriteReport(const ConvertSettings& settings, const CliHost& host,
+                 AtomicFileWriter* reportFile) {
     if (settings.report.empty()) {
-        std::cerr << FormatReadableReport(host.Entries(), encoding);
+        std::cerr << host.Report();
         return true;
     }
-    return WriteBytes(settings.report, FormatJsonReport(host.Entries(), encoding));
+    if (reportFile == nullptr) {
+        return WriteBytes(settings.report, host.Report());
+    }
+    reportFile->Write(host.Report());
+    const std::string failure = reportFile->Commit();
+    if (!failure.empty()) {
+        PrintError(failure);
+        return false;
+    }
+    return true;
+}
+
+// The report first, then the result. The rest of a result file is written and flushed to
+// disk while the report is put in place, the two waits for the disk overlapping; the result
+// replaces its file only once the report is in place, and not at all when the report fails,
+// as if written after it.
+int WriteReportAndResult(const ConvertSettings& settings, const CliHost& host,
+                         AtomicFileWriter* reportFile, AtomicFileWriter* resultFile) {
+    if (resultFile == nullptr) {
+        if (!WriteReport(settings, host, reportFile)) {
+            return kExitUsage;
+        }
+        return WriteBytes(settings.output, host.Result()) ? kExitOk : kExitUsage;
+    }
+    auto flushed = std::async(std::launch::async, [resultFile, &host] {
+        resultFile->Write(host.Result());
+        resultFile->Flush();
+    });
+    const bool reported = WriteReport(settings, host, reportFile);
+    flushed.get();
+    if (!reported) {
+        return kExitUsage;
+    }
+    const std::string failure = resultFile->Commit();
+    if (!failure.empty()) {
+        PrintError(failure);
+        return kExitUsage;
+    }
+    return kExitOk;
 }
 
 } // namespace
@@ -195,23 +241,33 @@ int RunConvertCommand(const ConvertSettings& settings) {
         return kExitUsage;
     }
     // A UTF-8 byte-order mark marks the encoding and is not text: the window leaves it out too.
-    std::string_view text = bytes;
-    if (options.encoding == TextEncoding::Utf8 && text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
+    if (options.encoding == TextEncoding::Utf8 && bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.erase(0, 3);
     }
+    const SourceText source = MakeSourceText(std::move(bytes));
 
-    CliHost host(std::move(policy));
+    CliHost host(std::move(policy),
+                 settings.report.empty() ? AppendReadableReportLine : AppendJsonReportLine,
+                 options.encoding);
+    // Report and result files are written while the run goes on, so that the disk has most of
+    // them by the end. A failed run leaves its partial result file unused.
+    std::optional<AtomicFileWriter> reportFile;
+    if (!settings.report.empty() && !ToStandardOutput(settings.report)) {
+        host.StreamReportTo(reportFile.emplace(settings.report));
+    }
+    std::optional<AtomicFileWriter> resultFile;
+    if (!ToStandardOutput(settings.output)) {
+        host.StreamResultTo(resultFile.emplace(settings.output));
+    }
+    AtomicFileWriter* const reportStream = reportFile ? &*reportFile : nullptr;
     try {
-        RunConversion(SplitSourceLines(text), options, tables, host);
+        RunConversion(source, options, tables, host);
     } catch (const std::exception& error) {
-        const bool reported = WriteReport(settings, host, options.encoding);
+        const bool reported = WriteReport(settings, host, reportStream);
         PrintError(DecodeToUtf8(error.what(), options.encoding));
         return reported ? kExitRunError : kExitUsage;
     }
-    if (!WriteReport(settings, host, options.encoding)) {
-        return kExitUsage;
-    }
-    return WriteBytes(settings.output, host.Result()) ? kExitOk : kExitUsage;
+    return WriteReportAndResult(settings, host, reportStream, resultFile ? &*resultFile : nullptr);
 }
 
 } // namespace scrivane::cli

@@ -1,42 +1,56 @@
 #include "JsonReport.h"
 
+#include "JsonText.h"
 #include "TextCodec.h"
 
+#include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
+#include <charconv>
 
 namespace scrivane::cli {
+namespace {
 
-std::string FormatJsonReport(const std::vector<ReportEntry>& entries, TextEncoding encoding) {
-    std::string out;
-    for (const auto& entry : entries) {
-        nlohmann::json object;
-        object["level"] = entry.level;
-        object["line"] = entry.line > 0 ? nlohmann::json(entry.line) : nlohmann::json(nullptr);
-        object["message"] = DecodeToUtf8(entry.message, encoding);
-        out += object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        out += '\n';
-    }
-    return out;
+void AppendNumber(std::string& out, int number) {
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out.append(digits.data(), end);
 }
 
-std::string FormatReadableReport(const std::vector<ReportEntry>& entries, TextEncoding encoding) {
+// Appends `text` at `at` and returns the position after it.
+char* Put(char* at, std::string_view text) {
+    return std::copy(text.begin(), text.end(), at);
+}
+
+} // namespace
+
+void AppendJsonReportLine(std::string& out, const ReportEntry& entry, TextEncoding encoding) {
+    // Everything before the message is put together apart and appended at once.
+    std::array<char, 64> head{};
+    char* at = Put(head.data(), R"({"level":)");
+    at = std::to_chars(at, head.data() + head.size(), entry.level).ptr;
+    at = Put(at, R"(,"line":)");
+    at = entry.line > 0 ? std::to_chars(at, head.data() + head.size(), entry.line).ptr
+                        : Put(at, "null");
+    at = Put(at, R"(,"message":")");
+    out.append(head.data(), at);
+    AppendJsonText(out, entry.message, encoding);
+    out += "\"}\n";
+}
+
+void AppendReadableReportLine(std::string& out, const ReportEntry& entry, TextEncoding encoding) {
     static constexpr std::array<const char*, 3> kLevelNames = {"info", "warning", "important"};
-    std::string out;
-    for (const auto& entry : entries) {
-        const bool known = entry.level >= 0 && entry.level <= 2;
-        out += known ? kLevelNames[static_cast<std::size_t>(entry.level)] : "level ";
-        if (!known) {
-            out += std::to_string(entry.level);
-        }
-        if (entry.line > 0) {
-            out += ", line " + std::to_string(entry.line);
-        }
-        out += ": ";
-        out += DecodeToUtf8(entry.message, encoding);
-        out += '\n';
+    const bool known = entry.level >= 0 && entry.level <= 2;
+    out += known ? kLevelNames[static_cast<std::size_t>(entry.level)] : "level ";
+    if (!known) {
+        AppendNumber(out, entry.level);
     }
-    return out;
+    if (entry.line > 0) {
+        out += ", line ";
+        AppendNumber(out, entry.line);
+    }
+    out += ": ";
+    out += DecodeToUtf8(entry.message, encoding);
+    out += '\n';
 }
 
 } // namespace scrivane::cli

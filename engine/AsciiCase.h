@@ -23,15 +23,36 @@ inline std::string UpperKey(std::string_view text) {
     return key;
 }
 
+// Eight bytes at once with their ASCII small letters made capital; other bytes stay.
+constexpr std::uint64_t AsciiUpperWord(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    const std::uint64_t low7 = word & ~kHigh;
+    // Bit 7 of each byte: its low seven bits reach 'a', and they go past 'z'.
+    const std::uint64_t fromA = low7 + (0x80 - 'a') * kOnes;
+    const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;
+    const std::uint64_t small = fromA & ~pastZ & ~word & kHigh;
+    return word - (small >> 2);
+}
+
+// Names are short and mostly equal as bytes when they match, so whole words are compared
+// first and folded only when they differ.
 inline bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
-    if (a == b) {
-        return true;
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y && AsciiUpperWord(x) != AsciiUpperWord(y)) {
+            return false;
+        }
     }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) {
+    for (; i < a.size(); ++i) {
+        if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) {
             return false;
         }
     }
@@ -73,13 +94,21 @@ struct CaseInsensitiveHash {
             std::memcpy(&word, text.data() + i, text.size() - i);
             h = Mix(h ^ (word | kFold));
         }
-        return static_cast<std::size_t>(h);
+        return static_cast<std::size_t>(Finish(h));
     }
 
 private:
     static constexpr std::uint64_t Mix(std::uint64_t x) {
         x *= 0xBF58476D1CE4E5B9u;
         return x ^ (x >> 31);
+    }
+    // A product carries each input bit only towards the higher bits, so without this step the
+    // bits a table takes its slot from would ignore a name's last bytes ("$ARR1234" and
+    // "$ARR1299" would crowd into one run of slots).
+    static constexpr std::uint64_t Finish(std::uint64_t x) {
+        x ^= x >> 32;
+        x *= 0x94D049BB133111EBu;
+        return x ^ (x >> 29);
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scrivane {
@@ -78,6 +79,11 @@ public:
     // The clean-up's last act: the result editor receives the text built so far (handed over,
     // not copied: a result can be as large as the source).
     virtual void SetResult(std::string resultText) = 0;
+    // A host that writes the result out as it is made answers a piece size: the run then hands
+    // over the text in order, a piece at a time, as soon as it holds that many bytes or more,
+    // and SetResult receives only the rest. Zero, the default, means all of it in SetResult.
+    [[nodiscard]] virtual std::size_t ResultPieceSize() const { return 0; }
+    virtual void AddResultPiece(std::string_view /*piece*/) {}
 };
 
 } // namespace scrivane

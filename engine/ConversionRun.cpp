@@ -26,18 +26,19 @@ private:
     RunContext& run_;
 };
 
-} // namespace
-
-void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
-                   const ReferenceTables& tables, ConversionHost& host) {
+void Run(const std::vector<std::string_view>& lines,
+         const std::shared_ptr<const std::string>& sourceText, const RunOptions& options,
+         const ReferenceTables& tables, ConversionHost& host) {
     host.ClearReport();
     RunContext run{lines, options, tables, host, EngineText(options.encoding), {}, {}};
     host.BeginRun();
     const RunCleanup cleanup(run);
 
-    const auto sourceText = std::make_shared<const std::string>(JoinSourceLines(lines));
-    // The result is the source plus a header and small rewrites; one allocation covers it.
-    run.state.ResultText.reserve(sourceText->size() + sourceText->size() / 8 + 4096);
+    // The result is the source plus a header and small rewrites; one allocation covers it, or
+    // a piece of it when the host takes it in pieces.
+    const std::size_t pieceSize = host.ResultPieceSize();
+    run.state.ResultText.reserve(
+        pieceSize > 0 ? 2 * pieceSize : sourceText->size() + sourceText->size() / 8 + 4096);
     run.Report(run.tx("Сканирование кода..."), 0, -1);
     ScanDeclarationsAndVariables(run, sourceText);
     host.SetProgress(100);
@@ -53,6 +54,18 @@ void RunConversion(const std::vector<std::string_view>& lines, const RunOptions&
     run.Report(run.tx("Преобразование..."), 0, -1);
     WriteHeaderAndConstants(run);
     WriteLines(run);
+}
+
+} // namespace
+
+void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
+                   const ReferenceTables& tables, ConversionHost& host) {
+    Run(lines, std::make_shared<const std::string>(JoinSourceLines(lines)), options, tables, host);
+}
+
+void RunConversion(const SourceText& source, const RunOptions& options,
+                   const ReferenceTables& tables, ConversionHost& host) {
+    Run(source.lines, source.joined, options, tables, host);
 }
 
 } // namespace scrivane

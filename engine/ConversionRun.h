@@ -6,11 +6,13 @@
 //  * Everything observable goes through `host`, in the order the run produces it; the run
 //    keeps no state between calls.
 //  * Errors (EIncorrectSymbol, EConvertError) end the run after its clean-up: the host has
-//    received EndRun and SetResult with the text built so far; the error then propagates.
+//    received EndRun and SetResult with the text built so far (after the pieces it took, if it
+//    takes the result in pieces); the error then propagates.
 #pragma once
 
 #include "ConversionHost.h"
 #include "ReferenceTables.h"
+#include "SourceLines.h"
 
 #include <string_view>
 #include <vector>
@@ -18,6 +20,10 @@
 namespace scrivane {
 
 void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
+                   const ReferenceTables& tables, ConversionHost& host);
+
+// The same over a source already joined (see MakeSourceText), which the run shares as it is.
+void RunConversion(const SourceText& source, const RunOptions& options,
                    const ReferenceTables& tables, ConversionHost& host);
 
 } // namespace scrivane

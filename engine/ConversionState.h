@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace scrivane {
@@ -33,6 +34,9 @@ struct ConversionState {
     ThreadDecisions ThreadNames;
     NameList<std::string> TimerMap;      // name -> replacement global
     NameList<std::string> StatusTextMap; // name -> replacement global
+    // The lines whose opcode the output substitutes, as (line index, opcode) in line order;
+    // found in phase 2, which reads every line's opcode anyway.
+    std::vector<std::pair<std::size_t, std::uint32_t>> ThreadOpcodeLines;
     std::vector<std::int32_t> LocalNumbers;
     std::vector<std::int32_t> GlobalSlots;
     LocalArrays Arrays; // plain local arrays, for FindEnclosingArray

@@ -181,18 +181,18 @@ private:
         const std::size_t before = list.size();
         list.Add(name, size);
         if (list.size() != before) {
-            run_.Report(run_.tx(lead) + std::string(name) + run_.tx(" с размером ") +
-                            std::to_string(size),
-                        0, -1);
+            run_.Report(
+                JoinText({run_.tx(lead), name, run_.tx(" с размером "), std::to_string(size)}), 0,
+                -1);
         }
     }
 
     void RegisterArray(NameList<std::int64_t>& list, std::string_view name, std::int64_t slots,
                        std::string_view lead) {
         const std::size_t index = list.Add(name, slots);
-        list[index].value = slots;
-        run_.Report(run_.tx(lead) + std::string(name) + run_.tx(" с размером ") +
-                        std::to_string(slots) + run_.tx(" слотов"),
+        list.ValueAt(index) = slots;
+        run_.Report(JoinText({run_.tx(lead), name, run_.tx(" с размером "), std::to_string(slots),
+                              run_.tx(" слотов")}),
                     0, -1);
     }
 

@@ -6,6 +6,19 @@
 
 namespace scrivane {
 
+std::string JoinText(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const auto part : parts) {
+        size += part.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const auto part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 std::string IncorrectSymbolMessage(std::string_view text, const EngineText& tx) {
     return tx("Строка \"") + std::string(text) + tx("\" не является hex-значением!");
 }

@@ -5,6 +5,7 @@
 #include "ConversionHost.h"
 #include "Cp1251.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,10 @@ private:
     TextEncoding encoding_;
     mutable std::unordered_map<const char*, std::string> cache_;
 };
+
+// The parts one after another, in one allocation: report messages are made for thousands of
+// variables in a run.
+std::string JoinText(std::initializer_list<std::string_view> parts);
 
 // "Строка "TEXT" не является hex-значением!"
 std::string IncorrectSymbolMessage(std::string_view text, const EngineText& tx);

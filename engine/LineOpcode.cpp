@@ -6,9 +6,10 @@
 namespace scrivane {
 namespace {
 
-// The character at 1-based `p`, or NUL beyond the line (which matches nothing).
-char CharAt(std::string_view line, std::size_t p) {
-    return p >= 1 && p <= line.size() ? line[p - 1] : '\0';
+// A digit that HasOpcodeForm has found to be hexadecimal.
+std::uint32_t HexDigitValue(char c) {
+    const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
+    return byte <= '9' ? byte - '0' : (byte | 0x20U) - 'a' + 10;
 }
 
 } // namespace
@@ -27,13 +28,6 @@ std::size_t SkipLineLead(std::string_view line, std::size_t position) {
         }
     }
     return p;
-}
-
-bool HasOpcodeForm(std::string_view line, std::size_t p) {
-    const char first = CharAt(line, p);
-    return (first == '0' || first == '8') && IsHexChar(CharAt(line, p + 1)) &&
-           IsHexChar(CharAt(line, p + 2)) && IsHexChar(CharAt(line, p + 3)) &&
-           CharAt(line, p + 4) == ':';
 }
 
 std::uint32_t HexToInt(std::string_view text, const EngineText& tx) {
@@ -62,7 +56,14 @@ std::uint32_t LineOpcodeOf(std::string_view line, const ReferenceTables& tables,
     }
     const char c = line[p - 1];
     if (c == '0' || c == '8') {
-        return HasOpcodeForm(line, p) ? HexToInt(line.substr(p - 1, 4), tx) : 0;
+        if (!HasOpcodeForm(line, p)) {
+            return 0;
+        }
+        std::uint32_t value = 0;
+        for (std::size_t i = p - 1; i < p + 3; ++i) {
+            value = value * 16 + HexDigitValue(line[i]);
+        }
+        return value;
     }
     if (!IsWordStart(c)) {
         return 0;

@@ -23,9 +23,6 @@ std::size_t SkipLineLead(std::string_view line, std::size_t position);
 // naming the text on any other character.
 std::uint32_t HexToInt(std::string_view text, const EngineText& tx);
 
-// The opcode form at 1-based `p`: "0" or "8", three hex digits, ":".
-bool HasOpcodeForm(std::string_view line, std::size_t p);
-
 constexpr bool IsWordChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -34,6 +31,17 @@ constexpr bool IsWordStart(char c) {
 }
 constexpr bool IsHexChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// The opcode form at 1-based `p`: "0" or "8", three hex digits, ":". Inline: every line of a
+// run is tested.
+constexpr bool HasOpcodeForm(std::string_view line, std::size_t p) {
+    if (p < 1 || p + 4 > line.size()) {
+        return false;
+    }
+    const std::string_view form = line.substr(p - 1, 5);
+    return (form[0] == '0' || form[0] == '8') && IsHexChar(form[1]) && IsHexChar(form[2]) &&
+           IsHexChar(form[3]) && form[4] == ':';
 }
 
 } // namespace scrivane

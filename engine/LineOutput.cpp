@@ -1,5 +1,4 @@
 // Phase 4 after the header: every source line is substituted, rewritten and appended.
-#include "LineOpcode.h"
 #include "LineRewriter.h"
 #include "OpcodeSubstitution.h"
 #include "Phases.h"
@@ -8,13 +7,20 @@ namespace scrivane {
 
 void WriteLines(RunContext& run) {
     std::string& out = run.state.ResultText;
+    const std::size_t pieceSize = run.host.ResultPieceSize();
+    const auto& substituted = run.state.ThreadOpcodeLines;
+    auto next = substituted.begin();
     std::string line;
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
+        if (pieceSize > 0 && out.size() >= pieceSize) {
+            run.host.AddResultPiece(out);
+            out.clear();
+        }
         const std::size_t start = out.size();
-        const std::uint32_t opcode = LineOpcodeOf(run.lines[i], run.tables, run.tx);
-        if (IsThreadOpcode(opcode)) {
+        if (next != substituted.end() && next->first == i) {
             line.assign(run.lines[i]);
-            SubstituteThreadOpcodes(run, opcode, line, i);
+            SubstituteThreadOpcodes(run, next->second, line, i);
+            ++next;
             out += line;
         } else {
             // Most lines are rewritten where they land in the result, without a copy of their own.

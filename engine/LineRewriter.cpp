@@ -38,12 +38,12 @@ public:
     void Run() {
         const auto& stops = run_.options.closeGaps ? kStopsWithDigits : kStops;
         std::size_t i = start_;
-        while (i < s_.size()) {
-            const char c = s_[i];
-            if (!stops[static_cast<unsigned char>(c)]) {
-                ++i;
-                continue;
+        for (;;) {
+            i = NextStop(i, stops);
+            if (i >= s_.size()) {
+                return;
             }
+            const char c = s_[i];
             if (c == '\'' || c == '"') {
                 i = PastClosing(i, c);
             } else if (c == '{') {
@@ -61,6 +61,17 @@ public:
     }
 
 private:
+    // The text's start and size are held apart from the string, which the rewrites change, so
+    // that the scan over the bytes between stops keeps them in registers.
+    [[nodiscard]] std::size_t NextStop(std::size_t i, const std::array<bool, 256>& stops) const {
+        const char* const data = s_.data();
+        const std::size_t size = s_.size();
+        while (i < size && !stops[static_cast<unsigned char>(data[i])]) {
+            ++i;
+        }
+        return i;
+    }
+
     std::size_t PastClosing(std::size_t open, char close) const {
         const auto at = s_.find(close, open + 1);
         return at == std::string::npos ? s_.size() : at + 1;
@@ -121,7 +132,7 @@ private:
         const bool hasType = end + 1 < s_.size() && IsTypeLetter(s_[end + 1]);
         const std::size_t refEnd = end + 1 + (hasType ? 1 : 0);
         const std::string_view ref = std::string_view(s_).substr(first, refEnd - first);
-        const std::int32_t n = LocalNumberOf(ref);
+        const std::int32_t n = StrToInt(std::string_view(s_).substr(first, end - first));
         const EnclosingArray array = st_.Arrays.Find(n);
 
         std::int64_t number = 0;

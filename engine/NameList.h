@@ -2,7 +2,9 @@
 // the first written form; lookups ignore letter case.
 //
 // The index is a flat open-addressing table of (hash, entry) pairs, so a lookup touches one
-// table slot and, on a hash match, the entry itself: runs look names up for nearly every token.
+// table slot and, on a hash match, the entry's name: runs look names up for nearly every token.
+// The names are kept a second time back to back for that comparison: with thousands of names
+// the entries would fill the cache that the table and the names then fit in.
 #pragma once
 
 #include "AsciiCase.h"
@@ -42,6 +44,8 @@ public:
         Slot& slot = slots_[Probe(name, hash)];
         if (slot.entry == 0) {
             entries_.push_back(Entry{std::string(name), std::move(value)});
+            keys_ += name;
+            keyEnds_.push_back(static_cast<std::uint32_t>(keys_.size()));
             slot =
                 Slot{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(entries_.size())};
         }
@@ -49,8 +53,8 @@ public:
     }
 
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
-    [[nodiscard]] Entry& operator[](std::size_t i) { return entries_[i]; }
     [[nodiscard]] const Entry& operator[](std::size_t i) const { return entries_[i]; }
+    [[nodiscard]] Value& ValueAt(std::size_t i) { return entries_[i].value; }
     [[nodiscard]] auto begin() const { return entries_.begin(); }
     [[nodiscard]] auto end() const { return entries_.end(); }
 
@@ -60,25 +64,28 @@ private:
         std::uint32_t entry = 0; // index + 1; 0 marks an empty slot
     };
 
+    [[nodiscard]] std::string_view KeyOf(std::size_t entry) const {
+        const std::size_t start = entry == 0 ? 0 : keyEnds_[entry - 1];
+        return std::string_view(keys_).substr(start, keyEnds_[entry] - start);
+    }
+
     // The slot holding `name`, or the empty slot where it would go.
     [[nodiscard]] std::size_t Probe(std::string_view name, std::uint64_t hash) const {
         const std::size_t mask = slots_.size() - 1;
         const auto hash32 = static_cast<std::uint32_t>(hash);
         for (std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
-            if (slot.entry == 0 ||
-                (slot.hash == hash32 && SameText(entries_[slot.entry - 1].name, name))) {
+            if (slot.entry == 0 || (slot.hash == hash32 && SameText(KeyOf(slot.entry - 1), name))) {
                 return i;
             }
         }
     }
 
     void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, Slot{});
+        const std::size_t mask = slots_.size() - 1;
         for (std::size_t e = 0; e < entries_.size(); ++e) {
-            const std::uint64_t hash = CaseInsensitiveHash{}(entries_[e].name);
-            const std::size_t mask = slots_.size() - 1;
+            const std::uint64_t hash = CaseInsensitiveHash{}(KeyOf(e));
             std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;
             while (slots_[i].entry != 0) {
                 i = (i + 1) & mask;
@@ -89,6 +96,10 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
+    std::string keys_; // every entry's name, back to back
+    // Where each entry's name ends in keys_; four bytes, as lookups read them for nearly every
+    // token (a run's names come from a text the lexer takes, which stays below 2 GiB).
+    std::vector<std::uint32_t> keyEnds_;
 };
 
 } // namespace scrivane

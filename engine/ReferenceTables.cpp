@@ -43,6 +43,7 @@ void ReferenceTables::LoadNamedGlobals(std::string_view fileBytes) {
             namedGlobals_.begin(), namedGlobals_.end(), entry,
             [](const std::string& a, const std::string& b) { return TextLess(a, b); });
         if (pos == namedGlobals_.end() || CompareText(*pos, entry) != 0) {
+            namedGlobalIndex_.Add(entry, true);
             namedGlobals_.insert(pos, std::move(entry));
         }
     });
@@ -62,53 +63,39 @@ void ReferenceTables::LoadKeywords(std::string_view fileBytes) {
     std::stable_sort(keywordTable_.begin(), keywordTable_.end(),
                      [](const std::string& a, const std::string& b) { return TextLess(a, b); });
 
-    byKeyword_.clear();
-    byOpcode_.clear();
+    // Rebuilt over the whole table, in table order, so that the first entry of a key wins.
+    keywordToEntry_ = {};
+    opcodeToEntry_ = {};
     for (std::size_t i = 0; i < keywordTable_.size(); ++i) {
-        const std::string& entry = keywordTable_[i];
+        const std::string_view entry = keywordTable_[i];
         const auto eq = entry.find('=');
-        byKeyword_.push_back({UpperKey(std::string_view(entry).substr(0, eq)), i});
-        byOpcode_.push_back({UpperKey(std::string_view(entry).substr(eq + 1)), i});
+        keywordToEntry_.Add(entry.substr(0, eq), i);
+        opcodeToEntry_.Add(entry.substr(eq + 1), i);
     }
-    const auto byKey = [](const IndexEntry& a, const IndexEntry& b) { return a.key < b.key; };
-    std::stable_sort(byKeyword_.begin(), byKeyword_.end(), byKey);
-    std::stable_sort(byOpcode_.begin(), byOpcode_.end(), byKey);
-}
-
-std::optional<std::size_t> ReferenceTables::FirstEntry(const std::vector<IndexEntry>& side,
-                                                       std::string_view key) {
-    const std::string upper = UpperKey(key);
-    const auto it =
-        std::lower_bound(side.begin(), side.end(), upper,
-                         [](const IndexEntry& e, const std::string& k) { return e.key < k; });
-    if (it == side.end() || it->key != upper) {
-        return std::nullopt;
-    }
-    return it->index;
 }
 
 std::string_view ReferenceTables::KeywordOpcode(std::string_view keyword) const {
-    const auto index = FirstEntry(byKeyword_, keyword);
-    if (!index) {
+    const auto at = keywordToEntry_.IndexOf(keyword);
+    if (at < 0) {
         return {};
     }
-    const std::string_view entry = keywordTable_[*index];
+    const std::string_view entry =
+        keywordTable_[keywordToEntry_[static_cast<std::size_t>(at)].value];
     return entry.substr(entry.find('=') + 1);
 }
 
 std::string_view ReferenceTables::OpcodeKeyword(std::string_view opcode) const {
-    const auto index = FirstEntry(byOpcode_, opcode);
-    if (!index) {
+    const auto at = opcodeToEntry_.IndexOf(opcode);
+    if (at < 0) {
         return {};
     }
-    const std::string_view entry = keywordTable_[*index];
+    const std::string_view entry =
+        keywordTable_[opcodeToEntry_[static_cast<std::size_t>(at)].value];
     return entry.substr(0, entry.find('='));
 }
 
 bool ReferenceTables::IsNamedGlobal(std::string_view variable) const {
-    return std::binary_search(
-        namedGlobals_.begin(), namedGlobals_.end(), variable,
-        [](std::string_view a, std::string_view b) { return TextLess(a, b); });
+    return namedGlobalIndex_.Contains(variable);
 }
 
 } // namespace scrivane

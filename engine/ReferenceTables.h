@@ -2,8 +2,9 @@
 // builder's named globals (CustomVariables.ini). Loaded once, read-only afterwards.
 #pragma once
 
+#include "NameList.h"
+
 #include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,19 +32,11 @@ public:
     [[nodiscard]] const std::vector<std::string>& KeywordTable() const { return keywordTable_; }
 
 private:
-    // One side of a keyword table entry, upper-cased, with the entry's place in the table.
-    struct IndexEntry {
-        std::string key;
-        std::size_t index;
-    };
-    // The table index of the first entry (in table order) whose side equals `key`.
-    static std::optional<std::size_t> FirstEntry(const std::vector<IndexEntry>& side,
-                                                 std::string_view key);
-
     std::vector<std::string> namedGlobals_; // sorted, case ignored
+    NameList<bool> namedGlobalIndex_;       // the same names, for lookups
     std::vector<std::string> keywordTable_; // "keyword=opcode", sorted, case ignored
-    std::vector<IndexEntry> byKeyword_;     // sorted by keyword, then table order
-    std::vector<IndexEntry> byOpcode_;      // sorted by opcode, then table order
+    NameList<std::size_t> keywordToEntry_;  // keyword -> its first entry in table order
+    NameList<std::size_t> opcodeToEntry_;   // opcode text -> its first entry in table order
 };
 
 // Reads both files by path and loads them in this order. When CustomVariables.ini cannot be

@@ -3,12 +3,26 @@
 #include <cstring>
 
 namespace scrivane {
+namespace {
+
+std::size_t JoinedSize(const std::vector<std::string_view>& lines) {
+    std::size_t total = 0;
+    for (const auto line : lines) {
+        total += line.size() + 2;
+    }
+    return lines.empty() ? 0 : total - 2;
+}
+
+} // namespace
 
 std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
     if (bytes.empty()) {
         return lines;
     }
+    // Room for lines of 16 bytes on average, which scripts' lines hardly ever fall short of:
+    // counting the line ends first would cost more than the list growing once in a while.
+    lines.reserve(bytes.size() / 16 + 1);
     // The next CR and the next LF are each found by memchr, which scans far faster than a loop
     // over bytes; the nearer one ends the line.
     const char* const begin = bytes.data();
@@ -36,12 +50,8 @@ std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
 }
 
 std::string JoinSourceLines(const std::vector<std::string_view>& lines) {
-    std::size_t total = 0;
-    for (const auto line : lines) {
-        total += line.size() + 2;
-    }
     std::string text;
-    text.reserve(total);
+    text.reserve(JoinedSize(lines));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             text += "\r\n";
@@ -49,6 +59,23 @@ std::string JoinSourceLines(const std::vector<std::string_view>& lines) {
         text += lines[i];
     }
     return text;
+}
+
+SourceText MakeSourceText(std::string bytes) {
+    auto text = std::make_shared<const std::string>(std::move(bytes));
+    SourceText source{nullptr, SplitSourceLines(*text)};
+    // The lines and their breaks make up the bytes; only CR LF breaks take two bytes each.
+    if (JoinedSize(source.lines) == text->size()) {
+        source.joined = std::move(text);
+        return source;
+    }
+    source.joined = std::make_shared<const std::string>(JoinSourceLines(source.lines));
+    std::size_t at = 0;
+    for (auto& line : source.lines) {
+        line = std::string_view(*source.joined).substr(at, line.size());
+        at += line.size() + 2;
+    }
+    return source;
 }
 
 } // namespace scrivane

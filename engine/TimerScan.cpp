@@ -1,6 +1,7 @@
 // Phase 2: timer and status-text globals get replacements from two fixed tables; mission
 // markers decide the thread type when auto-detection is on.
 #include "LineOpcode.h"
+#include "OpcodeSubstitution.h"
 #include "Phases.h"
 
 #include <array>
@@ -40,9 +41,9 @@ void MapReplacement(RunContext& run, NameList<std::string>& map,
     }
     const std::string_view replacement = globals[map.size()];
     map.Add(name, std::string(replacement));
-    run.Report(run.tx(kind.found) + std::string(name) + run.tx(". Он будет заменён на ") +
-                   std::string(replacement) + ".",
-               0, lineNumber);
+    run.Report(
+        JoinText({run.tx(kind.found), name, run.tx(". Он будет заменён на "), replacement, "."}), 0,
+        lineNumber);
 }
 
 } // namespace
@@ -64,7 +65,11 @@ void ScanTimersAndThreadType(RunContext& run) {
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
         const std::string_view line = run.lines[i];
         const int lineNumber = static_cast<int>(i + 1);
-        switch (LineOpcodeOf(line, run.tables, run.tx)) {
+        const std::uint32_t opcode = LineOpcodeOf(line, run.tables, run.tx);
+        if (IsThreadOpcode(opcode)) {
+            st.ThreadOpcodeLines.emplace_back(i, opcode);
+        }
+        switch (opcode) {
         case 0x0070:
         case 0x00D8:
             if (run.options.autoDetect) {

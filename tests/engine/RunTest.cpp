@@ -82,6 +82,47 @@ TEST(Run, ErrorStillDeliversCleanupAndReport) {
     EXPECT_EQ(host.report.size(), 1U);
 }
 
+// A host that takes the result in pieces of at least 32 bytes.
+class PieceHost : public RecordingHost {
+public:
+    [[nodiscard]] std::size_t ResultPieceSize() const override { return 32; }
+    void AddResultPiece(std::string_view piece) override { pieces.emplace_back(piece); }
+
+    std::vector<std::string> pieces;
+};
+
+// Pieces in order, then SetResult with the rest, make the result a whole-result host receives,
+// also when the run stops on an error.
+TEST(Run, ResultInPiecesAddsUpToTheWhole) {
+    const struct {
+        std::string_view source;
+        bool fails;
+    } cases[] = {
+        {"$A = 1\r\n$B = 2\r\n0001: wait 0\r\n$A += $B // $A\r\n$LONG_NAME_OF_A_GLOBAL = 3\r\n",
+         false},
+        // The index beyond 32 bits stops the run in its last phase, after some pieces.
+        {"$A[1] = 0\r\n$A = 1\r\n$B = 2\r\n$C = 3\r\n$D[99999999999] = 4\r\n$E = 5", true},
+    };
+    for (const auto& c : cases) {
+        RecordingHost whole;
+        PieceHost inPieces;
+        if (c.fails) {
+            EXPECT_THROW(Convert(whole, c.source), EConvertError);
+            EXPECT_THROW(Convert(inPieces, c.source), EConvertError);
+        } else {
+            Convert(whole, c.source);
+            Convert(inPieces, c.source);
+        }
+        ASSERT_FALSE(inPieces.pieces.empty()) << c.source;
+        std::string joined;
+        for (const auto& piece : inPieces.pieces) {
+            EXPECT_GE(piece.size(), 32U);
+            joined += piece;
+        }
+        EXPECT_EQ(joined + inPieces.result, whole.result) << c.source;
+    }
+}
+
 TEST(Run, ThreadCreationDecisionsPerLabel) {
     ReferenceTables t;
     t.LoadKeywords("004F=create_thread");

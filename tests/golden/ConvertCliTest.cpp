@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace scrivane::golden {
 namespace {
@@ -118,6 +119,64 @@ TEST_F(ConvertCli, ASuccessfulRunReplacesTheOutputFileWhole) {
     EXPECT_EQ(ReadBytes(dir_ / "out.txt"), kResult);
     EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt", "r.jsonl"}),
               std::vector<std::string>{});
+}
+
+// Megabytes of source, line list and result are allocated apart from the small blocks.
+TEST_F(ConvertCli, ConvertsASourceOfSeveralMegabytes) {
+    constexpr std::size_t kLines = 600'000;
+    std::string source;
+    for (std::size_t i = 0; i < kLines; ++i) {
+        source += "$X = 1\r\n";
+    }
+    WriteBytes(dir_ / "big.txt", source + "0001: wait 0");
+    const CliOutcome outcome = Convert({"big.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+
+    std::string expected = "{$CLEO}\r\n\r\n0A95: enable_thread_saving\r\n\r\nconst\r\n"
+                           "  _X = 0@\r\nend\r\n\r\n";
+    for (std::size_t i = 0; i < kLines; ++i) {
+        expected += "_X = 1\r\n";
+    }
+    expected += "0001: wait 0\r\n";
+    EXPECT_TRUE(ReadBytes(dir_ / "out.txt") == expected);
+}
+
+// A report of megabytes goes to its file in pieces while the run goes on; all of it arrives.
+TEST_F(ConvertCli, AReportOfMegabytesArrivesWholeAndInOrder) {
+    constexpr int kVariables = 30'000;
+    std::string source;
+    for (int i = 0; i < kVariables; ++i) {
+        source += "$V" + std::to_string(i) + " = 1\r\n";
+    }
+    WriteBytes(dir_ / "many.txt", source);
+    const CliOutcome outcome = Convert({"many.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+
+    std::vector<std::string> lines;
+    std::istringstream report(ReadBytes(dir_ / "r.jsonl"));
+    for (std::string line; std::getline(report, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), kVariables + 5U);
+    EXPECT_EQ(lines.front(), R"({"level":0,"line":null,"message":"Сканирование кода..."})");
+    for (int i = 0; i < kVariables; ++i) {
+        ASSERT_EQ(lines[static_cast<std::size_t>(i) + 1],
+                  R"({"level":0,"line":null,"message":"  Обнаружена глобальная переменная $V)" +
+                      std::to_string(i) + R"( с размером 1"})");
+    }
+    EXPECT_EQ(lines.back(), R"({"level":0,"line":null,"message":"Преобразование..."})");
+}
+
+TEST_F(ConvertCli, AReportThatCannotBeWrittenLeavesTheOutputFileAlone) {
+    WriteBytes(dir_ / "out.txt", "old result");
+    const CliOutcome outcome =
+        Convert({"source.txt", "-o", "out.txt", "--report", "no-such-dir/r.jsonl"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.standardError.find("no-such-dir/r.jsonl"), std::string::npos)
+        << outcome.standardError;
+    EXPECT_EQ(outcome.standardError.find("out.txt"), std::string::npos) << outcome.standardError;
+    EXPECT_EQ(ReadBytes(dir_ / "out.txt"), "old result");
+    EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt"}), std::vector<std::string>{});
 }
 
 TEST_F(ConvertCli, FilesThatCannotBeReadOrWrittenExitWithTwo) {
