@@ -1,5 +1,7 @@
 #include "CliCommon.h"
 
+#include "ByteBlocks.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,12 +14,14 @@ namespace scrivane::cli {
 namespace {
 
 // Reads to the end straight into `bytes`. A regular file's size is known beforehand, so its
-// bytes land in one allocation with one read (the byte to spare lets the next read see the
-// end); anything else grows as it comes. A directory opens like a file, then fails to read.
+// bytes land in one allocation with one read (the bytes to spare let the next read see the
+// end and the lexer share the text as it is); anything else grows as it comes. A directory
+// opens like a file, then fails to read.
 bool ReadAll(int fd, std::string& bytes) {
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    bytes.resize(regular ? static_cast<std::size_t>(info.st_size) + 1 : std::size_t{1} << 16);
+    bytes.resize(regular ? static_cast<std::size_t>(info.st_size) + kScanPadding
+                         : std::size_t{1} << 16);
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {

@@ -1,5 +1,7 @@
 #include "SourceLines.h"
 
+#include "ByteBlocks.h"
+
 #include <cstring>
 
 namespace scrivane {
@@ -51,17 +53,21 @@ std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
 
 std::string JoinSourceLines(const std::vector<std::string_view>& lines) {
     std::string text;
-    text.reserve(JoinedSize(lines));
+    text.reserve(JoinedSize(lines) + kScanPadding);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             text += "\r\n";
         }
         text += lines[i];
     }
+    // The run's lexer shares only a padded text; any other it would copy.
+    PadForScan(text);
     return text;
 }
 
 SourceText MakeSourceText(std::string bytes) {
+    // Free when the caller read the bytes with kScanPadding spare bytes of capacity.
+    PadForScan(bytes);
     auto text = std::make_shared<const std::string>(std::move(bytes));
     SourceText source{nullptr, SplitSourceLines(*text)};
     // The lines and their breaks make up the bytes; only CR LF breaks take two bytes each.
