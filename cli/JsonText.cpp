@@ -131,25 +131,45 @@ std::size_t WellFormedLength(std::string_view s, std::size_t i, std::size_t& nex
     return length;
 }
 
+// The end of the run from `i` of bytes that go out as they are: ASCII that JSON takes as it is,
+// and whole well-formed characters beyond ASCII.
+std::size_t PlainRunEnd(std::string_view bytes, std::size_t i, const PieceTable& ascii) {
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            if (SizeOf(ascii[byte]) != 1) {
+                return i;
+            }
+            ++i;
+            continue;
+        }
+        std::size_t next = 0;
+        const std::size_t length = WellFormedLength(bytes, i, next);
+        if (length == 0) {
+            return i;
+        }
+        i += length;
+    }
+    return i;
+}
+
 void AppendUtf8(std::string& out, std::string_view bytes) {
     const PieceTable& ascii = Cp1251Pieces();
     std::size_t i = 0;
     while (i < bytes.size()) {
-        std::size_t plain = i;
-        while (plain < bytes.size() && static_cast<unsigned char>(bytes[plain]) < 0x80) {
-            ++plain;
-        }
-        AppendPieces(out, bytes.substr(i, plain - i), ascii);
-        i = plain;
+        const std::size_t end = PlainRunEnd(bytes, i, ascii);
+        out.append(bytes.substr(i, end - i));
+        i = end;
         if (i == bytes.size()) {
             return;
         }
-        std::size_t next = 0;
-        const std::size_t length = WellFormedLength(bytes, i, next);
-        if (length > 0) {
-            out.append(bytes.substr(i, length));
-            i += length;
+        // A byte to escape, or the start of what cannot be read as UTF-8.
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            AppendPieces(out, bytes.substr(i, 1), ascii);
+            ++i;
         } else {
+            std::size_t next = 0;
+            WellFormedLength(bytes, i, next);
             out.append(kReplacement);
             i = next;
         }
