@@ -44,7 +44,7 @@ void TReportAlert::Timer1Timer() {
 }
 
 void TReportAlert::PageControl1Change(int index) {
-    if (index != kReportTab) {
+    if (index != pages_->indexOf(page_)) {
         return;
     }
     Timer1->stop();
@@ -54,13 +54,13 @@ void TReportAlert::PageControl1Change(int index) {
 
 void TReportAlert::SetImage(int index) {
     imageIndex_ = index;
-    pages_->setTabIcon(kReportTab, images_[static_cast<std::size_t>(index)]);
+    pages_->setTabIcon(pages_->indexOf(page_), images_[static_cast<std::size_t>(index)]);
 }
 
 void TReportAlert::SetHighlight(bool on) {
     highlighted_ = on;
     pages_->tabBar()->setTabTextColor(
-        kReportTab, on ? QApplication::palette().color(QPalette::Highlight) : QColor());
+        pages_->indexOf(page_), on ? QApplication::palette().color(QPalette::Highlight) : QColor());
 }
 
 void TReportAlert::SetFontColor(const QColor& color) {

@@ -17,12 +17,12 @@ namespace scrivane {
 class TReportAlert : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kReportTab = 2;
     static constexpr int kImageTick = 3;
     static constexpr int kImageWarning = 4;
     static constexpr int kImageImportant = 5;
 
-    // `page` is the report page whose font colour the ticks toggle.
+    // `page` is the report page, already one of `pages`: its tab shows the alert, and its font
+    // colour is what the ticks toggle.
     TReportAlert(QTabWidget* pages, QWidget* page, std::vector<QIcon> tabImages);
 
     QTimer* Timer1;

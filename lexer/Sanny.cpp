@@ -19,11 +19,10 @@ namespace {
 enum CharClass : std::uint8_t {
     ccIdent = 1,           // "0".."9", "A".."Z", "_", "a".."z"
     ccDigit = 2,           // "0".."9"
-    ccHex = 4,             // "0".."9", "A".."F", "a".."f"
-    ccLineEnd = 8,         // NUL, LF, CR
-    ccNumberDelim = 16,    // NUL, LF, blank, "(", "-", ".", "<", "=", ">", "[", "}"
-    ccHexPrefixDelim = 32, // NUL, LF, blank, "."
-    ccControl = 64,        // 1..32: what the blanks rule takes
+    ccLineEnd = 4,         // NUL, LF, CR
+    ccNumberDelim = 8,     // NUL, LF, blank, "(", "-", ".", "<", "=", ">", "[", "}"
+    ccHexPrefixDelim = 16, // NUL, LF, blank, "."
+    ccControl = 32,        // 1..32: what the blanks rule takes
 };
 
 constexpr std::array<std::uint8_t, 256> MakeCharClasses() {
@@ -35,10 +34,7 @@ constexpr std::array<std::uint8_t, 256> MakeCharClasses() {
             bits |= ccIdent;
         }
         if (c >= '0' && c <= '9') {
-            bits |= ccDigit | ccHex;
-        }
-        if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) {
-            bits |= ccHex;
+            bits |= ccDigit;
         }
         if (c == 0 || c == '\n' || c == '\r') {
             bits |= ccLineEnd;
@@ -333,19 +329,19 @@ std::int32_t TSynSannySyn::WordRule(TSynSannySyn& lx, const std::uint8_t* s, std
     }
     const BlockBits bits = ClassifyBlock(s + r);
     const std::int32_t identLen = LeadingRun(bits.ident);
+    const std::int32_t keyLen = LeadingRun(bits.key);
     if (identLen == 16) {
-        return WordRuleSlow(lx, s, r);
+        return WordRuleSlow(lx, s, r, keyLen);
     }
     // The key (leading letters and "_") is shorter than the word's block, so it is classed by
     // its first letter and length before any sum is taken.
-    const std::int32_t keyLen = LeadingRun(bits.key);
     lx.tokenKind_ = lx.MayBeReserved(s[r], keyLen) ? lx.ClassifyKey(r, keyLen) : tkIdentifier;
     return r + identLen;
 }
 
-// A word that runs past its first block.
-std::int32_t TSynSannySyn::WordRuleSlow(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r) {
-    const std::int32_t keyLen = LeadingRun(ClassifyBlock(s + r).key);
+// A word that runs past its first block, whose key fills `keyLen` bytes of that block.
+std::int32_t TSynSannySyn::WordRuleSlow(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r,
+                                        std::int32_t keyLen) {
     lx.tokenKind_ =
         lx.ClassifyKey(r, keyLen < 16 ? keyLen : RunEnd<&BlockBits::key>(s, r + 16) - r);
     return SkipIdent(s, r + 16);

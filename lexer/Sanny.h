@@ -142,7 +142,7 @@ private:
     static std::int32_t GlobalRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t WordRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     [[gnu::noinline]] static std::int32_t WordRuleSlow(TSynSannySyn& lx, const std::uint8_t* s,
-                                                       std::int32_t r);
+                                                       std::int32_t r, std::int32_t keyLen);
     static std::int32_t AmpersandRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t NumberRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     [[gnu::noinline]] static std::int32_t NumberRuleSlow(TSynSannySyn& lx, const std::uint8_t* s,
