@@ -107,28 +107,40 @@ constexpr auto kMaxText = static_cast<std::size_t>(std::numeric_limits<std::int3
 } // namespace
 
 void TSynSannySyn::SetLine(std::string_view text, std::int32_t lineNumber) {
-    sharedText_.reset();
-    ownText_.assign(text.substr(0, kMaxText));
-    PadForScan(ownText_);
-    data_ = ownText_.c_str();
-    StartScan(lineNumber);
+    ShareOrCopy(nullptr, text);
+    StartScan(lineNumber, 0);
 }
 
 void TSynSannySyn::SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber) {
-    if (text == nullptr || text->size() > kMaxText ||
-        text->capacity() < text->size() + kScanPadding) {
-        SetLine(text == nullptr ? std::string_view() : std::string_view(*text), lineNumber);
-        return;
-    }
-    sharedText_ = std::move(text);
-    data_ = sharedText_->c_str();
-    StartScan(lineNumber);
+    SetLine(std::move(text), lineNumber, 0);
 }
 
-void TSynSannySyn::StartScan(std::int32_t lineNumber) {
+void TSynSannySyn::SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber,
+                           std::int32_t from) {
+    const std::string_view view = text == nullptr ? std::string_view() : std::string_view(*text);
+    ShareOrCopy(std::move(text), view);
+    const auto size = static_cast<std::int32_t>(std::min(view.size(), kMaxText));
+    StartScan(lineNumber, std::clamp(from, 0, size));
+}
+
+// Shares `text` when it has the padding the block reads need; copies `view` otherwise.
+void TSynSannySyn::ShareOrCopy(std::shared_ptr<const std::string> text, std::string_view view) {
+    if (text != nullptr && text->size() <= kMaxText &&
+        text->capacity() >= text->size() + kScanPadding) {
+        sharedText_ = std::move(text);
+        data_ = sharedText_->c_str();
+        return;
+    }
+    sharedText_.reset();
+    ownText_.assign(view.substr(0, kMaxText));
+    PadForScan(ownText_);
+    data_ = ownText_.c_str();
+}
+
+void TSynSannySyn::StartScan(std::int32_t lineNumber, std::int32_t from) {
     lineNumber_ = lineNumber;
-    run_ = 0;
-    lookEnd_ = 0;
+    run_ = from;
+    lookEnd_ = from;
     // The first token of a scan has no previous token to carry a kind from.
     tokenKind_ = tkUnknown;
     Next();
