@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,10 +50,40 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// A symbolic link is followed, so that the file it names is replaced and the link stays.
+std::string FinalPath(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return path;
+    }
+    char* const real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+        return path; // a dangling link: the rename replaces it
+    }
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
-    std::string pattern = path_ + ".XXXXXX";
+bool IsSpecialFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+AtomicFileWriter::AtomicFileWriter(std::string path)
+    : path_(std::move(path)), target_(FinalPath(path_)) {
+    if (IsSpecialFile(target_)) {
+        // A device or pipe cannot be replaced: the bytes go straight to it.
+        direct_ = true;
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+            error_ = errno;
+        }
+        return;
+    }
+    std::string pattern = target_ + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fd_ = ::mkstemp(name.data());
@@ -61,7 +92,7 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
         return;
     }
     temporary_ = name.data();
-    if (::fchmod(fd_, TargetMode(path_)) != 0) {
+    if (::fchmod(fd_, TargetMode(target_)) != 0) {
         Fail();
     }
 }
@@ -90,11 +121,19 @@ void AtomicFileWriter::Write(std::string_view bytes) {
         return;
     }
     // Only a request to start the write-back; Commit's fsync still waits for all of it.
-    ::sync_file_range(fd_, written_, static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    if (!direct_) {
+        ::sync_file_range(fd_, written_, static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    }
     written_ += static_cast<off_t>(bytes.size());
 }
 
 void AtomicFileWriter::Restart() {
+    if (direct_) {
+        if (written_ > 0 && error_ == 0) {
+            error_ = ESPIPE; // what went out cannot be taken back
+        }
+        return;
+    }
     if (error_ == 0 && (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)) {
         Fail();
     }
@@ -105,7 +144,7 @@ void AtomicFileWriter::Flush() {
     if (fd_ < 0) {
         return;
     }
-    if (error_ == 0 && ::fsync(fd_) != 0) {
+    if (error_ == 0 && !direct_ && ::fsync(fd_) != 0) {
         Fail();
     }
     if (::close(fd_) != 0) {
@@ -116,7 +155,7 @@ void AtomicFileWriter::Flush() {
 
 std::string AtomicFileWriter::Commit() {
     Flush();
-    if (error_ == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    if (error_ == 0 && !direct_ && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail();
     }
     if (error_ != 0) {

@@ -1,5 +1,7 @@
 // Writing a file so that it holds either its old content or the whole new one, never a part:
-// the bytes go to a temporary file beside it, which then replaces it by a rename.
+// the bytes go to a temporary file beside it, which then replaces it by a rename. A symbolic
+// link is followed and stays; a device or a pipe, which cannot be replaced, is written
+// directly.
 #pragma once
 
 #include <string>
@@ -32,12 +34,18 @@ public:
 private:
     void Fail();
 
-    std::string path_;
+    std::string path_;      // as given, for messages
+    std::string target_;    // the file replaced: a link's target
     std::string temporary_; // empty once there is nothing to remove
     int fd_ = -1;
     int error_ = 0; // errno of the first failure
     off_t written_ = 0;
+    bool direct_ = false; // a device or pipe, written in place
 };
+
+// True for an existing path that is no regular file (after links): a device, a pipe, a
+// directory. Such a target is written directly, not replaced.
+bool IsSpecialFile(const std::string& path);
 
 // Returns an empty text on success, otherwise what went wrong (naming the file); the
 // temporary file is removed on failure.

@@ -3,8 +3,11 @@
 #include "CliProcess.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scrivane::golden {
 namespace {
@@ -177,6 +180,37 @@ TEST_F(ConvertCli, AReportThatCannotBeWrittenLeavesTheOutputFileAlone) {
     EXPECT_EQ(outcome.standardError.find("out.txt"), std::string::npos) << outcome.standardError;
     EXPECT_EQ(ReadBytes(dir_ / "out.txt"), "old result");
     EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt"}), std::vector<std::string>{});
+}
+
+// Everything waiting in a pipe opened for reading without blocking.
+std::string Drain(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n = 0; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+// A link keeps pointing at the file it names, which gets the new text; a pipe is written
+// through (a rename would have put a plain file in its place). The report is small enough to
+// wait in the pipe until the program ends.
+TEST_F(ConvertCli, LinksStayAndPipesAreWrittenThrough) {
+    WriteBytes(dir_ / "real.txt", "old result");
+    fs::create_symlink("real.txt", dir_ / "link.txt");
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    const int reader = ::open((dir_ / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const CliOutcome outcome = Convert({"source.txt", "-o", "link.txt", "--report", "pipe"});
+    const std::string piped = Drain(reader);
+    ::close(reader);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
+    EXPECT_EQ(ReadBytes(dir_ / "real.txt"), kResult);
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+    EXPECT_NE(piped.find("\"Преобразование...\""), std::string::npos) << piped;
+    EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "real.txt", "link.txt", "pipe"}),
+              std::vector<std::string>{});
 }
 
 TEST_F(ConvertCli, FilesThatCannotBeReadOrWrittenExitWithTwo) {
