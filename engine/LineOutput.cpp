@@ -14,11 +14,11 @@ namespace {
 
 using SubstitutedLines = std::vector<std::pair<std::size_t, std::uint32_t>>;
 
-// Appends line `i` rewritten, with its line end.
-void AppendRewritten(const RunContext& run, std::size_t i, std::string& out) {
+// Appends `line` rewritten, with its line end. Lines are rewritten where they land in the
+// result, without a copy of their own.
+void AppendRewritten(const RunContext& run, std::string_view line, std::string& out) {
     const std::size_t start = out.size();
-    // Most lines are rewritten where they land in the result, without a copy of their own.
-    out += run.lines[i];
+    out += line;
     RewriteVariables(run, out, start);
     out += "\r\n";
 }
@@ -33,27 +33,25 @@ public:
     void Line(std::size_t i, const std::uint32_t* substitute) {
         Flush();
         if (substitute == nullptr) {
-            AppendRewritten(run_, i, out_);
+            AppendRewritten(run_, run_.lines[i], out_);
             return;
         }
         line_.assign(run_.lines[i]);
         SubstituteThreadOpcodes(run_, *substitute, line_, i);
-        const std::size_t start = out_.size();
-        out_ += line_;
-        RewriteVariables(run_, out_, start);
-        out_ += "\r\n";
+        AppendRewritten(run_, line_, out_);
     }
 
-    // Whole lines made elsewhere, each ending in CR LF (which no line holds otherwise). The
-    // pieces break between the same lines as if the lines had come one at a time.
+    // Lines made elsewhere, each ending in CR LF (which no line holds otherwise) but the last
+    // when an error cut it short. The pieces break between the same lines as if the lines had
+    // come one at a time.
     void Lines(std::string_view text) {
+        if (pieceSize_ == 0) {
+            out_ += text;
+            return;
+        }
         std::size_t pos = 0;
         while (pos < text.size()) {
             Flush();
-            if (pieceSize_ == 0) {
-                out_ += text;
-                return;
-            }
             // The first line end that brings the text held up to a piece.
             const std::size_t need = pieceSize_ - out_.size();
             const std::size_t from = pos + std::max<std::size_t>(need, 2) - 2;
@@ -118,7 +116,7 @@ RewrittenLines RewriteFrom(const RunContext& run, std::size_t from) {
                 part.gaps.emplace_back(i, part.text.size());
                 ++next;
             } else {
-                AppendRewritten(run, i, part.text);
+                AppendRewritten(run, run.lines[i], part.text);
             }
         }
     } catch (...) {
