@@ -1,10 +1,13 @@
 #include "AtomicFile.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -65,19 +68,50 @@ std::string FinalPath(const std::string& path) {
     return resolved;
 }
 
+// A path through /proc names a descriptor the program inherited (/dev/stderr, /dev/fd/2):
+// whatever stands behind it, a file included, is the caller's stream and is not replaced.
+bool NamesInheritedDescriptor(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(path, error).parent_path(), error);
+    if (!error && folder.string().starts_with("/proc/")) {
+        return true;
+    }
+    std::string hop = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat info {};
+        std::array<char, 4096> target{};
+        if (::lstat(hop.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return false;
+        }
+        const ssize_t length = ::readlink(hop.c_str(), target.data(), target.size() - 1);
+        if (length < 0) {
+            return false;
+        }
+        const std::string next(target.data(), static_cast<std::size_t>(length));
+        if (next.starts_with("/proc/")) {
+            return true;
+        }
+        hop = next.starts_with('/') ? next : (fs::path(hop).parent_path() / next).string();
+    }
+    return false;
+}
+
 } // namespace
 
-bool IsSpecialFile(const std::string& path) {
+bool WrittenInPlace(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    return NamesInheritedDescriptor(path) ||
+           (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode));
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string path)
     : path_(std::move(path)), target_(FinalPath(path_)) {
-    if (IsSpecialFile(target_)) {
-        // A device or pipe cannot be replaced: the bytes go straight to it.
+    if (WrittenInPlace(path_)) {
+        // A device, a pipe or an inherited stream cannot be replaced: the bytes go straight to
+        // it, after what it already holds.
         direct_ = true;
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
         if (fd_ < 0) {
             error_ = errno;
         }

@@ -1,7 +1,7 @@
 // Writing a file so that it holds either its old content or the whole new one, never a part:
 // the bytes go to a temporary file beside it, which then replaces it by a rename. A symbolic
-// link is followed and stays; a device or a pipe, which cannot be replaced, is written
-// directly.
+// link is followed and stays; a device, a pipe or an inherited stream (/dev/stdout), which
+// cannot be replaced, gets the bytes appended directly.
 #pragma once
 
 #include <string>
@@ -43,9 +43,10 @@ private:
     bool direct_ = false; // a device or pipe, written in place
 };
 
-// True for an existing path that is no regular file (after links): a device, a pipe, a
-// directory. Such a target is written directly, not replaced.
-bool IsSpecialFile(const std::string& path);
+// True for a path that is written in place rather than replaced: an existing one that is no
+// regular file (after links), such as a device, a pipe or a folder, and a descriptor the
+// program inherited (/dev/stderr, /dev/fd/N), whatever stands behind it.
+bool WrittenInPlace(const std::string& path);
 
 // Returns an empty text on success, otherwise what went wrong (naming the file); the
 // temporary file is removed on failure.

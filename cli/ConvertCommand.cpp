@@ -251,15 +251,15 @@ int RunConvertCommand(const ConvertSettings& settings) {
                  options.encoding);
     // Report and result files are written while the run goes on, so that the disk has most of
     // them by the end. A failed run leaves its partial result file unused.
-    // A device or pipe gets its text only at the end, as standard output does: it cannot be
-    // kept as it was when the run fails.
+    // A device, pipe or inherited stream gets its text only at the end, as standard output
+    // does: it cannot be kept as it was when the run fails.
     std::optional<AtomicFileWriter> reportFile;
     if (!settings.report.empty() && !ToStandardOutput(settings.report) &&
-        !IsSpecialFile(settings.report)) {
+        !WrittenInPlace(settings.report)) {
         host.StreamReportTo(reportFile.emplace(settings.report));
     }
     std::optional<AtomicFileWriter> resultFile;
-    if (!ToStandardOutput(settings.output) && !IsSpecialFile(settings.output)) {
+    if (!ToStandardOutput(settings.output) && !WrittenInPlace(settings.output)) {
         host.StreamResultTo(resultFile.emplace(settings.output));
     }
     AtomicFileWriter* const reportStream = reportFile ? &*reportFile : nullptr;

@@ -3,6 +3,7 @@
 #include "CliProcess.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -211,6 +212,24 @@ TEST_F(ConvertCli, LinksStayAndPipesAreWrittenThrough) {
     EXPECT_NE(piped.find("\"Преобразование...\""), std::string::npos) << piped;
     EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "real.txt", "link.txt", "pipe"}),
               std::vector<std::string>{});
+}
+
+// "/dev/stderr" is the stream the program was given: with it appending to a log, the report
+// goes after the log's lines, and the log stays the file it was.
+TEST_F(ConvertCli, AnInheritedStreamIsWrittenInPlace) {
+    WriteBytes(dir_ / "log.txt", "earlier line\n");
+    const fs::path kept = dir_ / "kept.txt";
+    fs::create_hard_link(dir_ / "log.txt", kept);
+    const std::string command =
+        "cd '" + dir_.string() +
+        "' && '" SCRIVANE_CLI_PATH "' convert source.txt -o out.txt --keywords '" +
+        (kBuilderDir / "keywords.txt").string() + "' --custom-variables '" +
+        (kBuilderDir / "CustomVariables.ini").string() + "' --report /dev/stderr 2>>log.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string log = ReadBytes(kept);
+    EXPECT_EQ(log.rfind("earlier line\n", 0), 0U) << log;
+    EXPECT_NE(log.find("\"Преобразование...\""), std::string::npos) << log;
+    EXPECT_EQ(ReadBytes(dir_ / "log.txt"), log);
 }
 
 TEST_F(ConvertCli, FilesThatCannotBeReadOrWrittenExitWithTwo) {
