@@ -4,15 +4,6 @@
 #include "EngineText.h"
 
 namespace scrivane {
-namespace {
-
-// A digit that HasOpcodeForm has found to be hexadecimal.
-std::uint32_t HexDigitValue(char c) {
-    const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
-    return byte <= '9' ? byte - '0' : (byte | 0x20U) - 'a' + 10;
-}
-
-} // namespace
 
 std::size_t SkipLineLead(std::string_view line, std::size_t position) {
     std::size_t p = position;
@@ -56,14 +47,7 @@ std::uint32_t LineOpcodeOf(std::string_view line, const ReferenceTables& tables,
     }
     const char c = line[p - 1];
     if (c == '0' || c == '8') {
-        if (!HasOpcodeForm(line, p)) {
-            return 0;
-        }
-        std::uint32_t value = 0;
-        for (std::size_t i = p - 1; i < p + 3; ++i) {
-            value = value * 16 + HexDigitValue(line[i]);
-        }
-        return value;
+        return HasOpcodeForm(line, p) ? HexToInt(line.substr(p - 1, 4), tx) : 0;
     }
     if (!IsWordStart(c)) {
         return 0;

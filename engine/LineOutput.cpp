@@ -95,8 +95,13 @@ void WriteRange(ResultSink& sink, const SubstitutedLines& substituted, std::size
 // Lines [from, end) rewritten by a second thread, without the substituted ones: for each of
 // those, where it goes in the text.
 struct RewrittenLines {
+    struct Gap {
+        std::size_t line;
+        std::uint32_t opcode;
+        std::size_t offset; // in text
+    };
     std::string text;
-    std::vector<std::pair<std::size_t, std::size_t>> gaps; // (line, offset in text)
+    std::vector<Gap> gaps;
     std::exception_ptr error; // ends the text, as it would have ended the run's own
 };
 
@@ -113,7 +118,7 @@ RewrittenLines RewriteFrom(const RunContext& run, std::size_t from) {
     try {
         for (std::size_t i = from; i < run.lines.size(); ++i) {
             if (next != substituted.end() && next->first == i) {
-                part.gaps.emplace_back(i, part.text.size());
+                part.gaps.push_back({i, next->second, part.text.size()});
                 ++next;
             } else {
                 AppendRewritten(run, run.lines[i], part.text);
@@ -141,12 +146,10 @@ void WriteLines(RunContext& run) {
     WriteRange(sink, substituted, 0, half);
     const RewrittenLines part = later.Take();
     std::size_t at = 0;
-    for (const auto& [line, offset] : part.gaps) {
-        sink.Lines(std::string_view(part.text).substr(at, offset - at));
-        const auto it = std::lower_bound(substituted.begin(), substituted.end(),
-                                         std::pair<std::size_t, std::uint32_t>{line, 0});
-        sink.Line(line, &it->second);
-        at = offset;
+    for (const auto& gap : part.gaps) {
+        sink.Lines(std::string_view(part.text).substr(at, gap.offset - at));
+        sink.Line(gap.line, &gap.opcode);
+        at = gap.offset;
     }
     sink.Lines(std::string_view(part.text).substr(at));
     if (part.error) {
