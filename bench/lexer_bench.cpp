@@ -1,6 +1,7 @@
 // Lexer throughput in conversion-run mode against a plain pass over the same bytes. Both run on
 // one generated script of realistic thread source, so their MB/s figures compare directly.
 #include "ByteBlocks.h"
+#include "PrecomputedTokenWalk.h"
 #include "Sanny.h"
 
 #include <array>
@@ -87,11 +88,15 @@ const std::string& Script() {
     return script;
 }
 
-void BM_LexerConversionRun(benchmark::State& state) {
-    // Shared, as the conversion run hands its text over.
+// Shared, as the conversion run hands its text over.
+std::shared_ptr<const std::string> SharedScript() {
     std::string padded = Script();
     scrivane::PadForScan(padded);
-    const auto script = std::make_shared<const std::string>(std::move(padded));
+    return std::make_shared<const std::string>(std::move(padded));
+}
+
+void BM_LexerConversionRun(benchmark::State& state) {
+    const auto script = SharedScript();
     scrivane::TSynSannySyn lexer;
     std::int64_t tokens = 0;
     for (auto _ : state) {
@@ -108,6 +113,21 @@ void BM_LexerConversionRun(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LexerConversionRun)->Unit(benchmark::kMillisecond);
+
+// The ceiling for the lexer: the same tokens, walked with the same consumer, with no rule run.
+void BM_PrecomputedTokenWalk(benchmark::State& state) {
+    const auto script = SharedScript();
+    scrivane::bench::PrecomputedTokenWalk walk(script);
+    for (auto _ : state) {
+        walk.Start();
+        while (!walk.GetEol()) {
+            benchmark::DoNotOptimize(walk.GetTokenKind());
+            walk.Next();
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(script->size()));
+}
+BENCHMARK(BM_PrecomputedTokenWalk)->Unit(benchmark::kMillisecond);
 
 // The floor any scan of the text pays: one read of every byte.
 void BM_PlainByteLoop(benchmark::State& state) {
