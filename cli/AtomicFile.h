@@ -40,7 +40,7 @@ private:
     int fd_ = -1;
     int error_ = 0; // errno of the first failure
     off_t written_ = 0;
-    bool direct_ = false; // a device or pipe, written in place
+    bool direct_ = false; // a device, pipe or inherited stream, written in place
 };
 
 // True for a path that is written in place rather than replaced: an existing one that is no

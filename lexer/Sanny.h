@@ -69,7 +69,7 @@ public:
     [[nodiscard]] std::int32_t LineNumber() const { return lineNumber_; }
 
     // Classifies the word starting at offset `pos` (a letter or "_") by the letter-sum hash and
-    // leaves the key length and the word start in the instance.
+    // leaves the key length in the instance.
     TokenKind ReservedWordLookup(std::int32_t pos);
     // The same for a word whose key (its leading letters and "_") is known to be `keyLen` long.
     TokenKind ClassifyKey(std::int32_t pos, std::int32_t keyLen);
