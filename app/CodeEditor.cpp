@@ -30,7 +30,7 @@ int DigitCount(int number) {
 
 } // namespace
 
-TCodeEditor::TCodeEditor(TSynSannySyn& highlighter, Options options, QWidget* parent)
+TCodeEditor::TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidget* parent)
     : QsciScintilla(parent), lexer_(new TSannyQsciLexer(highlighter, this)), options_(options) {
     InstallEditorAccessibility();
     setUtf8(true);

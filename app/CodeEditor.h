@@ -21,7 +21,7 @@ public:
         bool scrollPastEnd = false; // eoScrollPastEof
     };
 
-    TCodeEditor(TSynSannySyn& highlighter, Options options, QWidget* parent);
+    TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidget* parent);
 
     [[nodiscard]] const TextFileFormat& FileFormat() const { return format_; }
     void SetFileFormat(const TextFileFormat& format);

@@ -43,7 +43,7 @@ QWidget* MakePanel(QWidget* parent, const char* name, QWidget** buttonRow, TCode
 
 } // namespace
 
-TConversionTab::TConversionTab(TSynSannySyn& highlighter, QWidget* parent) : QWidget(parent) {
+TConversionTab::TConversionTab(TSannyHighlighter& highlighter, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabOptimize"));
     Panel1 = MakeSourcePanel(highlighter);
     Panel2 = MakeResultPanel(highlighter);
@@ -57,7 +57,7 @@ TConversionTab::TConversionTab(TSynSannySyn& highlighter, QWidget* parent) : QWi
     Splitter1->setSizes({272, 256});
 }
 
-QWidget* TConversionTab::MakeSourcePanel(TSynSannySyn& highlighter) {
+QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
     SynEdit1 = new TCodeEditor(highlighter, {.acceptsFiles = true, .scrollPastEnd = true}, this);
     SynEdit1->setObjectName(QStringLiteral("SynEdit1"));
     QWidget* row = nullptr;
@@ -87,7 +87,7 @@ QWidget* TConversionTab::MakeSourcePanel(TSynSannySyn& highlighter) {
     return panel;
 }
 
-QWidget* TConversionTab::MakeResultPanel(TSynSannySyn& highlighter) {
+QWidget* TConversionTab::MakeResultPanel(TSannyHighlighter& highlighter) {
     SynEdit2 = new TCodeEditor(highlighter, {.acceptsFiles = false, .scrollPastEnd = false}, this);
     SynEdit2->setObjectName(QStringLiteral("SynEdit2"));
     QWidget* row = nullptr;

@@ -21,7 +21,7 @@ class TSnapSplitter;
 class TConversionTab : public QWidget {
     Q_OBJECT
 public:
-    TConversionTab(TSynSannySyn& highlighter, QWidget* parent);
+    TConversionTab(TSannyHighlighter& highlighter, QWidget* parent);
 
     QWidget* Panel1;
     QWidget* Panel2;
@@ -42,8 +42,8 @@ public:
     QProgressBar* Gauge1;
 
 private:
-    QWidget* MakeSourcePanel(TSynSannySyn& highlighter);
-    QWidget* MakeResultPanel(TSynSannySyn& highlighter);
+    QWidget* MakeSourcePanel(TSannyHighlighter& highlighter);
+    QWidget* MakeResultPanel(TSannyHighlighter& highlighter);
     QWidget* MakeBottomStrip();
 };
 

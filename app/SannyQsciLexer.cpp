@@ -38,7 +38,7 @@ char32_t DecodeUtf8At(const std::string& s, std::size_t i, int length) {
 
 } // namespace
 
-TSannyQsciLexer::TSannyQsciLexer(TSynSannySyn& highlighter, QObject* parent)
+TSannyQsciLexer::TSannyQsciLexer(TSannyHighlighter& highlighter, QObject* parent)
     : QsciLexerCustom(parent), highlighter_(highlighter) {
     styleAttributes_ = {nullptr,
                         highlighter.ClassAttri,
@@ -143,7 +143,7 @@ void TSannyQsciLexer::styleText(int start, int end) {
     const long lineCount = send(QsciScintillaBase::SCI_GETLINECOUNT);
     long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
     const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, end);
-    highlighter_.SetRange(line > 0 ? send(QsciScintillaBase::SCI_GETLINESTATE, line - 1) : 0);
+    scanner_.SetRange(line > 0 ? send(QsciScintillaBase::SCI_GETLINESTATE, line - 1) : 0);
     for (; line <= lastLine && line < lineCount; ++line) {
         const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
         const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
@@ -156,18 +156,18 @@ void TSannyQsciLexer::styleText(int start, int end) {
                           docBytes_.data());
         docBytes_.pop_back();
         StyleLine(line, lineStart, next);
-        send(QsciScintillaBase::SCI_SETLINESTATE, line, highlighter_.GetRange());
+        send(QsciScintillaBase::SCI_SETLINESTATE, line, scanner_.GetRange());
     }
 }
 
 void TSannyQsciLexer::StyleLine(long line, long lineStart, long nextLineStart) {
     ToLexerBytes(docBytes_);
-    highlighter_.SetLine(lexerBytes_, static_cast<std::int32_t>(line + 1));
+    scanner_.SetLine(lexerBytes_, static_cast<std::int32_t>(line + 1));
     startStyling(static_cast<int>(lineStart));
     long styled = lineStart;
     std::size_t lexerPos = 0;
-    while (!highlighter_.GetEol()) {
-        const std::size_t length = highlighter_.TokenView().size();
+    while (!scanner_.GetEol()) {
+        const std::size_t length = scanner_.TokenView().size();
         long docLength = 0;
         if (docWidth_.empty()) {
             docLength = static_cast<long>(length);
@@ -177,9 +177,9 @@ void TSannyQsciLexer::StyleLine(long line, long lineStart, long nextLineStart) {
             }
         }
         lexerPos += length;
-        setStyling(static_cast<int>(docLength), StyleOfKind(highlighter_.GetTokenKind()));
+        setStyling(static_cast<int>(docLength), StyleOfKind(scanner_.GetTokenKind()));
         styled += docLength;
-        highlighter_.Next();
+        scanner_.Next();
     }
     // Bytes after a NUL, and the line end itself, take the editor's own look.
     if (nextLineStart > styled) {

@@ -1,11 +1,13 @@
-// The editors' colouring: a thin QScintilla lexer over the shared TSynSannySyn. Each line is
-// scanned on its own as the lexer's 8-bit bytes; the range left at a line's end is kept as
-// that line's Scintilla line state, so styling can start at any line and runs only for the
-// part of the document that is shown.
+// The editors' colouring: a thin QScintilla lexer that scans with its own TSynSannySyn and
+// shows each token kind with the shared TSannyHighlighter's attribute. Each line is scanned on
+// its own as the lexer's 8-bit bytes; the range left at a line's end is kept as that line's
+// Scintilla line state, so styling can start at any line and runs only for the part of the
+// document that is shown.
 #pragma once
 
 #include "ConversionHost.h"
 #include "Sanny.h"
+#include "SannyHighlighter.h"
 
 #include <Qsci/qscilexercustom.h>
 #include <array>
@@ -20,7 +22,7 @@ public:
     // Style 0 is the editor's own look; styles 1 to 13 are the attributes in their order.
     static constexpr int kStyleCount = 14;
 
-    TSannyQsciLexer(TSynSannySyn& highlighter, QObject* parent);
+    TSannyQsciLexer(TSannyHighlighter& highlighter, QObject* parent);
     ~TSannyQsciLexer() override;
     TSannyQsciLexer(const TSannyQsciLexer&) = delete;
     TSannyQsciLexer& operator=(const TSannyQsciLexer&) = delete;
@@ -47,7 +49,8 @@ private:
     void ToLexerBytes(const std::string& utf8);
     void AttributesChanged();
 
-    TSynSannySyn& highlighter_;
+    TSannyHighlighter& highlighter_;
+    TSynSannySyn scanner_;
     std::array<TSynHighlighterAttributes*, kStyleCount> styleAttributes_{};
     std::array<int, 16> kindStyle_{};
     int listener_ = 0;

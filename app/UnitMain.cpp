@@ -24,7 +24,7 @@
 namespace scrivane {
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), SynSannySyn1(std::make_unique<TSynSannySyn>()),
+    : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
       builderLink_(MakeBuilderLink()) {
     setObjectName(QStringLiteral("Form1"));

@@ -5,7 +5,7 @@
 #include "BuilderLink.h"
 #include "ConversionHost.h"
 #include "ReferenceTables.h"
-#include "Sanny.h"
+#include "SannyHighlighter.h"
 
 #include <QElapsedTimer>
 #include <QTime>
@@ -47,7 +47,7 @@ public:
     void SetWindows(TDialogCreateThread* dialog, TFormAbout* about);
     void SetBuilderLink(std::unique_ptr<TBuilderLink> link) { builderLink_ = std::move(link); }
 
-    std::unique_ptr<TSynSannySyn> SynSannySyn1;
+    std::unique_ptr<TSannyHighlighter> SynSannySyn1;
     QTabWidget* PageControl1;
     TConversionTab* TabOptimize;
     TInfoTab* TabInfo;

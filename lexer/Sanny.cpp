@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace scrivane {
 namespace {
@@ -150,58 +151,34 @@ std::string TSynSannySyn::GetToken() const {
     return std::string(TokenView());
 }
 
-void TSynSannySyn::FillDispatchTable() {
-    for (int c = 0; c < 256; ++c) {
-        Rule rule = OtherRule;
-        if (c == 0) {
-            rule = EndRule;
-        } else if (c == '\r') {
-            rule = CRRule;
-        } else if (c == '\n') {
-            rule = LFRule;
-        } else if (c <= 32) {
-            rule = BlanksRule;
-        } else if (kSannyChars.keyChar[static_cast<std::size_t>(c)]) {
-            rule = WordRule;
-        } else if (c >= '0' && c <= '9') {
-            rule = NumberRule;
-        } else {
-            switch (c) {
-            case '{':
-                rule = BraceRule;
-                break;
-            case '/':
-            case ';':
-                rule = SlashRule;
-                break;
-            case '@':
-                rule = LabelRefRule;
-                break;
-            case ':':
-                rule = ColonRule;
-                break;
-            case '#':
-                rule = ModelRule;
-                break;
-            case '$':
-                rule = GlobalRule;
-                break;
-            case '&':
-                rule = AmpersandRule;
-                break;
-            case '\'':
-                rule = ApostropheRule;
-                break;
-            case '"':
-                rule = DoubleQuoteRule;
-                break;
-            default:
-                break;
-            }
-        }
-        dispatch_[static_cast<std::size_t>(c)] = rule;
+constexpr std::array<TSynSannySyn::Rule, 256> TSynSannySyn::MakeDispatchTable() {
+    std::array<Rule, 256> table{};
+    table.fill(OtherRule);
+    for (std::size_t c = 1; c <= 32; ++c) {
+        table[c] = BlanksRule;
     }
+    for (std::size_t c = 0; c < 256; ++c) {
+        if (kSannyChars.keyChar[c]) {
+            table[c] = WordRule;
+        }
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        table[static_cast<std::uint8_t>(c)] = NumberRule;
+    }
+    // Bytes that start a rule of their own.
+    const std::pair<char, Rule> kOwnRules[] = {
+        {'\0', EndRule},        {'\r', CRRule},    {'\n', LFRule},       {'{', BraceRule},
+        {'/', SlashRule},       {';', SlashRule},  {'@', LabelRefRule},  {':', ColonRule},
+        {'#', ModelRule},       {'$', GlobalRule}, {'&', AmpersandRule}, {'\'', ApostropheRule},
+        {'"', DoubleQuoteRule},
+    };
+    for (const auto& [c, rule] : kOwnRules) {
+        table[static_cast<std::uint8_t>(c)] = rule;
+    }
+    return table;
 }
+
+constexpr std::array<TSynSannySyn::Rule, 256> TSynSannySyn::kDispatch = MakeDispatchTable();
 
 std::int32_t TSynSannySyn::EndRule(TSynSannySyn& lx, const std::uint8_t* /*s*/, std::int32_t r) {
     lx.tokenKind_ = tkNull;

@@ -1,6 +1,7 @@
 // TSynSannySyn: the script language lexer. One pure state machine over 8-bit bytes that serves
 // two clients: editors hand it one line at a time and carry GetRange() from line to line;
 // the conversion run hands it the whole text at once and walks every token to tkNull.
+// It names token kinds only; how a kind looks on screen is the editor's business.
 //
 // Contract:
 //  * every byte of the text lands in exactly one token; no operation fails;
@@ -10,7 +11,6 @@
 #pragma once
 
 #include "SannyTokens.h"
-#include "SynHighlighter.h"
 
 #include <array>
 #include <cstdint>
@@ -20,10 +20,10 @@
 
 namespace scrivane {
 
-class TSynSannySyn : public TSynCustomHighlighter {
+class TSynSannySyn {
 public:
-    TSynSannySyn();
-    ~TSynSannySyn() override = default;
+    TSynSannySyn() = default;
+    ~TSynSannySyn() = default;
     TSynSannySyn(const TSynSannySyn&) = delete;
     TSynSannySyn& operator=(const TSynSannySyn&) = delete;
     TSynSannySyn(TSynSannySyn&&) = delete;
@@ -51,7 +51,7 @@ public:
             return;
         }
         range_ = rsNone;
-        run_ = dispatch_[s[r]](*this, s, r);
+        run_ = kDispatch[s[r]](*this, s, r);
     }
     [[nodiscard]] bool GetEol() const { return tokenKind_ == tkNull; }
     [[nodiscard]] std::string GetToken() const;
@@ -74,36 +74,11 @@ public:
     // The same for a word whose key (its leading letters and "_") is known to be `keyLen` long.
     TokenKind ClassifyKey(std::int32_t pos, std::int32_t keyLen);
     // False when no reserved word of `keyLen` letters starts with `first` (either case).
-    [[nodiscard]] bool MayBeReserved(std::uint8_t first, std::int32_t keyLen) const {
-        return keyLen < static_cast<std::int32_t>(reservedStarts_.size()) &&
-               ((reservedStarts_[static_cast<std::size_t>(keyLen)] >> (first & 0x1F)) & 1u) != 0;
+    [[nodiscard]] static bool MayBeReserved(std::uint8_t first, std::int32_t keyLen) {
+        return keyLen < static_cast<std::int32_t>(kReservedStarts.size()) &&
+               ((kReservedStarts[static_cast<std::size_t>(keyLen)] >> (first & 0x1F)) & 1u) != 0;
     }
     [[nodiscard]] std::int32_t KeyLength() const { return keyLen_; }
-
-    // --- display --------------------------------------------------------------------------
-    [[nodiscard]] TSynHighlighterAttributes* GetTokenAttribute() const;
-    [[nodiscard]] TSynHighlighterAttributes* AttributeOfKind(TokenKind kind) const;
-    // Editor categories: 0 comment, 1 identifier, 2 keyword, 3 string, 4 whitespace.
-    [[nodiscard]] TSynHighlighterAttributes* GetDefaultAttribute(int index) const;
-    [[nodiscard]] static std::array<bool, 256> GetIdentChars();
-    [[nodiscard]] static std::string GetSampleSource();
-    [[nodiscard]] static std::string GetLanguageName();
-    [[nodiscard]] static const std::string& DefaultFilterText();
-    [[nodiscard]] bool IsDefaultFilterStored() const override;
-
-    TSynHighlighterAttributes* ClassAttri;
-    TSynHighlighterAttributes* ClassCommandAttri;
-    TSynHighlighterAttributes* CommentAttri;
-    TSynHighlighterAttributes* DirectiveAttri;
-    TSynHighlighterAttributes* IdentifierAttri;
-    TSynHighlighterAttributes* KeyAttri;
-    TSynHighlighterAttributes* LabelAttri;
-    TSynHighlighterAttributes* ModelAttri;
-    TSynHighlighterAttributes* NumberAttri;
-    TSynHighlighterAttributes* SpaceAttri;
-    TSynHighlighterAttributes* StringAttri;
-    TSynHighlighterAttributes* TestAttri;
-    TSynHighlighterAttributes* VarAttri;
 
     // A reserved-word slot: the words filed under one hash value, in test order.
     struct ReservedWord {
@@ -115,8 +90,8 @@ public:
         std::uint8_t count = 0;
     };
     static constexpr int kReservedSlots = 376;
-    [[nodiscard]] const ReservedSlot& ReservedWordSlot(int hash) const {
-        return reservedWordTable_[static_cast<std::size_t>(hash)];
+    [[nodiscard]] static const ReservedSlot& ReservedWordSlot(int hash) {
+        return kReservedWordTable[static_cast<std::size_t>(hash)];
     }
 
 private:
@@ -129,9 +104,12 @@ private:
     }
     [[nodiscard]] std::uint8_t At(std::int32_t i) const { return Bytes()[i]; }
 
-    void MakeAttributes();
-    void FillReservedWordTable();
-    void FillDispatchTable();
+    // Built at compile time (Sanny.cpp, SannyReservedWords.cpp).
+    static constexpr std::array<Rule, 256> MakeDispatchTable();
+    static const std::array<Rule, 256> kDispatch;
+    static const std::array<ReservedSlot, kReservedSlots> kReservedWordTable;
+    // Per key length, a bit for the low five bits of each reserved word's first letter.
+    static const std::array<std::uint32_t, 32> kReservedStarts;
 
     static std::int32_t EndRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t BlanksRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
@@ -170,7 +148,6 @@ private:
     std::shared_ptr<const std::string> sharedText_;
     const char* data_ = "";
     std::int32_t lineNumber_ = 0;
-    std::array<Rule, 256> dispatch_{};
     RangeState range_ = rsNone;
     std::int32_t run_ = 0;
     std::int32_t lookEnd_ = 0; // where the last number look-ahead stopped
@@ -178,10 +155,6 @@ private:
     std::int32_t tokenPos_ = 0;
     TokenKind tokenKind_ = tkClass;
     VarKind varKind_ = vkGlobal;
-    std::array<ReservedSlot, kReservedSlots> reservedWordTable_{};
-    // Per key length, a bit for the low five bits of each reserved word's first letter.
-    std::array<std::uint32_t, 32> reservedStarts_{};
-    std::array<std::unique_ptr<TSynHighlighterAttributes>, 13> attributeStore_;
 };
 
 } // namespace scrivane

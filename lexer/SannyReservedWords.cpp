@@ -86,19 +86,30 @@ constexpr int HashOf(std::string_view word) {
     return sum;
 }
 
+constexpr std::array<TSynSannySyn::ReservedSlot, TSynSannySyn::kReservedSlots>
+MakeReservedWordTable() {
+    std::array<TSynSannySyn::ReservedSlot, TSynSannySyn::kReservedSlots> table{};
+    for (const auto& [word, kind] : kReservedWords) {
+        auto& slot = table[static_cast<std::size_t>(HashOf(word))];
+        slot.words[slot.count++] = TSynSannySyn::ReservedWord{word, kind};
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 32> MakeReservedStarts() {
+    std::array<std::uint32_t, 32> starts{};
+    for (const auto& entry : kReservedWords) {
+        starts[entry.word.size()] |= 1u << (static_cast<std::uint8_t>(entry.word[0]) & 0x1F);
+    }
+    return starts;
+}
+
 } // namespace
 
-void TSynSannySyn::FillReservedWordTable() {
-    for (auto& slot : reservedWordTable_) {
-        slot.count = 0;
-    }
-    reservedStarts_.fill(0);
-    for (const auto& [word, kind] : kReservedWords) {
-        auto& slot = reservedWordTable_[static_cast<std::size_t>(HashOf(word))];
-        slot.words[slot.count++] = ReservedWord{word, kind};
-        reservedStarts_[word.size()] |= 1u << (static_cast<std::uint8_t>(word[0]) & 0x1F);
-    }
-}
+constexpr std::array<TSynSannySyn::ReservedSlot, TSynSannySyn::kReservedSlots>
+    TSynSannySyn::kReservedWordTable = MakeReservedWordTable();
+
+constexpr std::array<std::uint32_t, 32> TSynSannySyn::kReservedStarts = MakeReservedStarts();
 
 TokenKind TSynSannySyn::ReservedWordLookup(std::int32_t pos) {
     const std::uint8_t* key = Bytes() + pos;
@@ -120,7 +131,7 @@ TokenKind TSynSannySyn::ClassifyKey(std::int32_t pos, std::int32_t keyLen) {
     if (sum >= kReservedSlots) {
         return tkIdentifier;
     }
-    const auto& slot = reservedWordTable_[static_cast<std::size_t>(sum)];
+    const auto& slot = kReservedWordTable[static_cast<std::size_t>(sum)];
     for (std::size_t w = 0; w < slot.count; ++w) {
         const auto& [word, kind] = slot.words[w];
         if (static_cast<std::int32_t>(word.size()) == keyLen && SameKey(word, key)) {

@@ -18,3 +18,9 @@ foreach(name IN ITEMS TextFilesTest MainWindowTest DialogTest)
         TIMEOUT 120
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+
+# The editors' colours and styles: plain C++, tested without a window.
+add_executable(app_highlighter_tests app/AttributesTest.cpp)
+target_link_libraries(app_highlighter_tests PRIVATE scrivane_highlighter GTest::gtest_main
+    scrivane_warnings)
+gtest_discover_tests(app_highlighter_tests DISCOVERY_TIMEOUT 60)

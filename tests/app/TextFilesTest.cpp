@@ -167,7 +167,7 @@ private:
         return bytes + "\r\nend";
     }
 
-    TSynSannySyn highlighter_;
+    TSannyHighlighter highlighter_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<TCodeEditor> editor_;
 };

@@ -1,6 +1,6 @@
-// Construction and the display side of the lexer: 13 named attributes, the token-kind to
-// attribute mapping and the answers to an editor's general questions.
-#include "Sanny.h"
+// The attributes' defaults, the token-kind to attribute mapping and the answers to an editor's
+// general questions.
+#include "SannyHighlighter.h"
 
 namespace scrivane {
 namespace {
@@ -32,15 +32,12 @@ const std::string kDefaultFilter = "SannyScript (*.scm,*.cs,*.cm,*.s)|*.scm;*.cs
 
 } // namespace
 
-TSynSannySyn::TSynSannySyn() {
+TSannyHighlighter::TSannyHighlighter() {
     MakeAttributes();
-    FillReservedWordTable();
-    FillDispatchTable();
     SetDefaultFilter(kDefaultFilter);
-    range_ = rsNone;
 }
 
-void TSynSannySyn::MakeAttributes() {
+void TSannyHighlighter::MakeAttributes() {
     for (std::size_t i = 0; i < attributeStore_.size(); ++i) {
         const auto& def = kAttributeDefaults[i];
         auto attribute = std::make_unique<TSynHighlighterAttributes>(def.name);
@@ -65,7 +62,7 @@ void TSynSannySyn::MakeAttributes() {
     VarAttri = attributeStore_[12].get();
 }
 
-TSynHighlighterAttributes* TSynSannySyn::AttributeOfKind(TokenKind kind) const {
+TSynHighlighterAttributes* TSannyHighlighter::AttributeOfKind(TokenKind kind) const {
     switch (kind) {
     case tkClass:
         return ClassAttri;
@@ -102,11 +99,7 @@ TSynHighlighterAttributes* TSynSannySyn::AttributeOfKind(TokenKind kind) const {
     return nullptr;
 }
 
-TSynHighlighterAttributes* TSynSannySyn::GetTokenAttribute() const {
-    return AttributeOfKind(tokenKind_);
-}
-
-TSynHighlighterAttributes* TSynSannySyn::GetDefaultAttribute(int index) const {
+TSynHighlighterAttributes* TSannyHighlighter::GetDefaultAttribute(int index) const {
     switch (index) {
     case 0:
         return CommentAttri;
@@ -123,23 +116,23 @@ TSynHighlighterAttributes* TSynSannySyn::GetDefaultAttribute(int index) const {
     }
 }
 
-std::array<bool, 256> TSynSannySyn::GetIdentChars() {
+std::array<bool, 256> TSannyHighlighter::GetIdentChars() {
     return kSannyChars.keyChar;
 }
 
-std::string TSynSannySyn::GetSampleSource() {
+std::string TSannyHighlighter::GetSampleSource() {
     return "Sample source for: \r\nSyntax Parser/Highlighter";
 }
 
-std::string TSynSannySyn::GetLanguageName() {
+std::string TSannyHighlighter::GetLanguageName() {
     return "Sanny";
 }
 
-const std::string& TSynSannySyn::DefaultFilterText() {
+const std::string& TSannyHighlighter::DefaultFilterText() {
     return kDefaultFilter;
 }
 
-bool TSynSannySyn::IsDefaultFilterStored() const {
+bool TSannyHighlighter::IsDefaultFilterStored() const {
     return DefaultFilter() != kDefaultFilter;
 }
 
