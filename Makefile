@@ -4,11 +4,10 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
-TSAN_BUILD ?= build-tsan
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test asan-test tsan-test fuzz fuzz-build bench format tidy clean
+.PHONY: deps build run test asan-test fuzz fuzz-build bench format tidy clean
 
 deps:
 	./scripts/install-deps.sh
@@ -29,15 +28,6 @@ asan-test: deps
 	    -DSCRIVANE_BUILD_BENCH=OFF -DSCRIVANE_BUILD_APP=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
-
-# The engine's tests under ThreadSanitizer: a long run shares its work with a second thread.
-# Without address randomisation, which some kernels set too wide for its memory layout.
-tsan-test: deps
-	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
-	    -DSCRIVANE_BUILD_BENCH=OFF -DSCRIVANE_BUILD_APP=OFF
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target engine_tests
-	TSAN_OPTIONS=halt_on_error=1 setarch $$(uname -m) -R $(TSAN_BUILD)/tests/engine_tests
 
 fuzz-build: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -43,13 +43,9 @@ ReferenceTables BenchTables() {
     return tables;
 }
 
-// Runs of every size on the threads the run chooses itself, unless `oneThread`.
-RunOptions BenchOptions(bool oneThread = false) {
+RunOptions BenchOptions() {
     RunOptions options;
     options.closeGaps = true;
-    if (oneThread) {
-        options.secondThreadFromLines = static_cast<std::size_t>(-1);
-    }
     return options;
 }
 
@@ -73,8 +69,7 @@ void BM_Conversion(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(lines.size());
 }
 
-// The command line's way: the source shared as it was read, the result taken in pieces. The
-// second argument is 1 for a run kept on one thread.
+// The command line's way: the source shared as it was read, the result taken in pieces.
 void BM_ConversionInPieces(benchmark::State& state) {
     const SourceText source =
         MakeSourceText(bench::MakeEngineScript(static_cast<std::size_t>(state.range(0))));
@@ -82,21 +77,28 @@ void BM_ConversionInPieces(benchmark::State& state) {
     CountingHost host;
     host.pieceSize = std::size_t{1} << 20;
     for (auto _ : state) {
-        RunConversion(source, BenchOptions(state.range(1) == 1), tables, host);
+        RunConversion(source, BenchOptions(), tables, host);
         benchmark::DoNotOptimize(host.resultBytes);
     }
     Report(state, source.joined->size(), host);
 }
 
-// Wall time: a long run has a second thread at work.
+// 100,000 lines and 3 MB are as large as real scripts get; 1,000,000 lines shows how the run
+// grows beyond them.
+constexpr std::int64_t kThreeMegabytes = 132'000;
+
 BENCHMARK(BM_Conversion)
     ->Arg(10'000)
     ->Arg(100'000)
+    ->Arg(kThreeMegabytes)
     ->Arg(1'000'000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversionInPieces)
-    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 2}})
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(kThreeMegabytes)
+    ->Arg(1'000'000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -20,9 +20,6 @@ struct RunOptions {
     int scriptType = 0;     // used when autoDetect is off: 0 plain thread, 1 mission
     bool closeGaps = false; // renumber the locals without gaps
     TextEncoding encoding = TextEncoding::Windows1251;
-    // A source of at least this many lines has its later half scanned and rewritten on a
-    // second thread; what the host sees is the same either way. Tests lower it to try both.
-    std::size_t secondThreadFromLines = 50000;
 };
 
 struct ReportEntry {

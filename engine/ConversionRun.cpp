@@ -40,17 +40,13 @@ void Run(const std::vector<std::string_view>& lines,
     run.state.ResultText.reserve(
         pieceSize > 0 ? 2 * pieceSize : sourceText->size() + sourceText->size() / 8 + 4096);
     run.Report(run.tx("Сканирование кода..."), 0, -1);
-    // Phase 2's scan reads only the lines, so it is made alongside phase 1 and reported after.
-    TimerScan timers;
-    ScanDeclarationsAndVariables(run, sourceText, [&timers, &lines, &tables, &options] {
-        timers = ScanTimers(lines, tables, options.encoding);
-    });
+    ScanDeclarationsAndVariables(run, sourceText);
     host.SetProgress(100);
 
     run.Report(run.tx("Сканирование на предмет таймеров и статус-текстов, а также выяснение "
                       "типа потока (миссия/обычный)..."),
                0, -1);
-    ApplyTimerScan(run, std::move(timers));
+    ScanTimers(run);
 
     run.Report(run.tx("Заполнение списка переменных..."), 0, -1);
     FillVariableTables(run);

@@ -5,9 +5,7 @@
 //    joined by CR LF.
 //  * Everything observable goes through `host`, in the order the run produces it; the run
 //    keeps no state between calls.
-//  * The host is called only on the calling thread. A long source (RunOptions::
-//    secondThreadFromLines) has part of its scanning and rewriting done on a second thread,
-//    which the run waits for before it returns or throws; what the host receives is the same.
+//  * The host is called only on the calling thread; the run starts no thread of its own.
 //  * Errors (EIncorrectSymbol, EConvertError) end the run after its clean-up: the host has
 //    received EndRun and SetResult with the text built so far (after the pieces it took, if it
 //    takes the result in pieces); the error then propagates.

@@ -1,96 +1,213 @@
-// Phase 1: every variable token counts; `var` ... `end` blocks add arrays with slot counts. A
-// long source has its later part scanned by a second thread, whose record the run's own scan
-// takes over where both scans meet.
-#include "DeclarationScanner.h"
+// Phase 1: every variable token counts; `var` ... `end` blocks add arrays with slot counts.
 #include "Phases.h"
-#include "SecondThread.h"
 
 #include <cstdint>
-#include <exception>
-#include <future>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace scrivane {
 namespace {
 
-using declarations::DeclarationScanner;
-using declarations::HandOver;
-using declarations::HandOverWatch;
-using declarations::RecordSink;
-using declarations::RunSink;
+bool IsGlobalKind(VarKind k) {
+    return k == vkGlobal || k == vkGlobalS || k == vkGlobalV;
+}
+bool IsLocalKind(VarKind k) {
+    return k == vkLocal || k == vkLocalS || k == vkLocalV;
+}
 
-// Where a second thread may start scanning: the start of a line near the middle whose first
-// byte and the byte before its line end are no blanks, so no run of blanks crosses it; -1 for
-// none.
-std::int64_t SplitPoint(std::string_view text) {
-    for (auto at = text.find("\r\n", text.size() / 2); at != std::string_view::npos;
-         at = text.find("\r\n", at + 2)) {
-        if (at > 0 && at + 2 < text.size() && static_cast<std::uint8_t>(text[at - 1]) > ' ' &&
-            static_cast<std::uint8_t>(text[at + 2]) > ' ') {
-            return static_cast<std::int64_t>(at + 2);
+std::int64_t SizeOfKind(VarKind k) {
+    switch (k) {
+    case vkGlobalS:
+    case vkLocalS:
+        return 2;
+    case vkGlobalV:
+    case vkLocalV:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+bool LowerEquals(std::string_view token, std::string_view lower) {
+    if (token.size() != lower.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (AsciiLower(token[i]) != lower[i]) {
+            return false;
         }
     }
-    return -1;
+    return true;
 }
 
-// The scan of the text from `from` on, as a second thread makes it.
-RecordSink RecordFrom(const RunContext& run, const std::shared_ptr<const std::string>& text,
-                      std::int64_t from, std::promise<std::vector<HandOver>>& handOvers) {
-    RecordSink record(run.options.encoding, handOvers);
-    try {
-        TSynSannySyn lexer;
-        lexer.SetLine(text, 1, static_cast<std::int32_t>(from));
-        DeclarationScanner<RecordSink>(record, lexer, run.tables,
-                                       static_cast<std::int64_t>(text->size()))
-            .Walk(nullptr);
-    } catch (...) {
-        // Thrown by the run once the findings before it are replayed.
-        record.error = std::current_exception();
-    }
-    record.Publish();
-    return record;
+// A lone ":", "@" or digit right after a variable reports the variable's kind without being a
+// variable itself ("$a:" is "$a" and a colon); registering it would make a global named ":".
+bool IsCarriedToken(std::string_view token) {
+    return token.size() == 1 &&
+           (token[0] == ':' || token[0] == '@' || (token[0] >= '0' && token[0] <= '9'));
 }
+
+// A token holding a line break: the blanks or line end between two lines.
+bool HoldsLineBreak(const TSynSannySyn& lexer) {
+    return lexer.GetTokenKindValue() == tkSpace &&
+           lexer.TokenView().find_first_of("\r\n") != std::string_view::npos;
+}
+
+class DeclarationScanner {
+public:
+    DeclarationScanner(RunContext& run, std::int64_t length)
+        : run_(run), lexer_(run.lexer), length_(length) {}
+
+    // Walks the tokens to the end of the text.
+    void Walk() {
+        while (!lexer_.GetEol()) {
+            run_.host.PumpMessages();
+            const TokenKind kind = lexer_.GetTokenKindValue();
+            if (kind == tkVar && !IsCarriedToken(lexer_.TokenView())) {
+                RegisterByKind(lexer_.TokenView());
+            } else if (kind == tkKey && LowerEquals(lexer_.TokenView(), "var")) {
+                ReadDeclarationBlock();
+            }
+            UpdateProgress();
+            lexer_.Next();
+        }
+    }
+
+private:
+    [[nodiscard]] const EngineText& tx() const { return run_.tx; }
+    void Report(std::string message, int level) { run_.Report(std::move(message), level, -1); }
+
+    // The percentage only grows with the position, so it is recomputed only once the position
+    // reaches the next point where the rounded value changes.
+    void UpdateProgress() {
+        const std::int64_t pos = lexer_.GetTokenPos();
+        if (pos < nextChange_) {
+            return;
+        }
+        // 100 * pos / length rounded half away from zero; pos and length are not negative.
+        const std::int64_t percent = (200 * pos + length_) / (2 * length_);
+        nextChange_ = ((2 * percent + 1) * length_ + 199) / 200;
+        if (percent != lastPercent_) {
+            lastPercent_ = percent;
+            run_.host.SetProgress(static_cast<int>(percent));
+        }
+    }
+
+    void SkipNoiseTokens() {
+        for (;;) {
+            const TokenKind k = lexer_.GetTokenKindValue();
+            if (k != tkComment && k != tkSpace && k != tkUnknown) {
+                return;
+            }
+            lexer_.Next();
+        }
+    }
+
+    void ReadDeclarationBlock() {
+        for (;;) {
+            if (lexer_.GetEol()) {
+                Report(tx()("Отсутствует ключ. слово end после var!"), 2);
+                return;
+            }
+            lexer_.Next();
+            const std::string_view name = lexer_.TokenView();
+            if (lexer_.GetTokenKindValue() == tkVar && ReadDeclaration(name)) {
+                continue;
+            }
+            if (lexer_.GetTokenKindValue() == tkKey) {
+                if (lexer_.TokenView() == "end") {
+                    return;
+                }
+                Report(tx()("Постороннее ключ. слово \"") + lexer_.GetToken() +
+                           tx()("\" внутри блока объявления переменных!"),
+                       1);
+            }
+        }
+    }
+
+    // Reads the rest of a declaration after its variable. Returns true when an array was
+    // registered and the rest of its line skipped, so the keyword check does not follow.
+    bool ReadDeclaration(std::string_view name) {
+        lexer_.Next();
+        SkipNoiseTokens();
+        if (lexer_.TokenView() == ":") {
+            lexer_.Next();
+            SkipNoiseTokens();
+        }
+        if (lexer_.GetTokenKindValue() != tkIdentifier) {
+            return false;
+        }
+        if (!LowerEquals(lexer_.TokenView(), "array")) {
+            RegisterByKind(name);
+            return false;
+        }
+        lexer_.Next();
+        SkipNoiseTokens();
+        if (lexer_.GetTokenKindValue() != tkNumber) {
+            return false;
+        }
+        const std::int64_t count = StrToInt(lexer_.TokenView());
+        RegisterArrayByKind(name, count * SizeOfKind(lexer_.GetVarKind()));
+        // The rest of the line is ignored: up to the first token holding a line break.
+        while (!lexer_.GetEol() && !HoldsLineBreak(lexer_)) {
+            lexer_.Next();
+        }
+        return true;
+    }
+
+    void RegisterByKind(std::string_view name) {
+        const VarKind k = lexer_.GetVarKind();
+        if (IsGlobalKind(k)) {
+            if (!run_.tables.IsNamedGlobal(name)) {
+                AddVariable(true, name, SizeOfKind(k));
+            }
+        } else if (IsLocalKind(k)) {
+            AddVariable(false, name, SizeOfKind(k));
+        }
+    }
+
+    void RegisterArrayByKind(std::string_view name, std::int64_t slots) {
+        const VarKind k = lexer_.GetVarKind();
+        if (IsGlobalKind(k) || IsLocalKind(k)) {
+            AddArray(IsGlobalKind(k), name, slots);
+        }
+    }
+
+    void AddVariable(bool global, std::string_view name, std::int64_t size) {
+        auto& list = global ? run_.state.GlobalVars : run_.state.LocalVars;
+        const std::size_t before = list.size();
+        list.Add(name, size);
+        if (list.size() != before) {
+            const char* lead = global ? "  Обнаружена глобальная переменная "
+                                      : "  Обнаружена локальная переменная ";
+            Report(JoinText({tx()(lead), name, tx()(" с размером "), std::to_string(size)}), 0);
+        }
+    }
+
+    void AddArray(bool global, std::string_view name, std::int64_t slots) {
+        auto& list = global ? run_.state.GlobalVars : run_.state.LocalVars;
+        list.ValueAt(list.Add(name, slots)) = slots;
+        const char* lead =
+            global ? "  Обнаружен глобальный массив " : "  Обнаружен локальный массив ";
+        Report(JoinText({tx()(lead), name, tx()(" с размером "), std::to_string(slots),
+                         tx()(" слотов")}),
+               0);
+    }
+
+    RunContext& run_;
+    TSynSannySyn& lexer_;
+    std::int64_t length_;
+    std::int64_t nextChange_ = 0;
+    std::int64_t lastPercent_ = -1;
+};
 
 } // namespace
 
 void ScanDeclarationsAndVariables(RunContext& run,
-                                  const std::shared_ptr<const std::string>& sourceText,
-                                  const std::function<void()>& alongside) {
-    RunSink sink(run);
+                                  const std::shared_ptr<const std::string>& sourceText) {
     run.lexer.ResetRange();
     run.lexer.SetLine(sourceText, 1);
-    DeclarationScanner<RunSink> scanner(sink, run.lexer, run.tables,
-                                        static_cast<std::int64_t>(sourceText->size()));
-    const std::int64_t split = run.lines.size() >= run.options.secondThreadFromLines &&
-                                       sourceText->size() < static_cast<std::size_t>(INT32_MAX)
-                                   ? SplitPoint(*sourceText)
-                                   : -1;
-    if (split < 0) {
-        scanner.Walk(nullptr);
-        alongside();
-        return;
-    }
-    std::promise<std::vector<HandOver>> handOvers;
-    HandOverWatch watch(split, handOvers.get_future());
-    SecondThread<RecordSink> later([&run, &sourceText, &alongside, &handOvers, split] {
-        RecordSink record = RecordFrom(run, sourceText, split, handOvers);
-        alongside();
-        return record;
-    });
-    // Without a thread of its own the record is made only when taken, too late to wait for.
-    const bool stopped = scanner.Walk(later.Started() ? &watch : nullptr);
-    RecordSink record = later.Take();
-    if (!stopped) {
-        return;
-    }
-    for (std::size_t i = watch.Taken().firstEvent; i < record.events.size(); ++i) {
-        sink.Pump();
-        sink.Replay(record.events[i]);
-    }
-    if (record.error) {
-        std::rethrow_exception(record.error);
-    }
+    DeclarationScanner(run, static_cast<std::int64_t>(sourceText->size())).Walk();
 }
 
 } // namespace scrivane

@@ -3,36 +3,18 @@
 
 #include "ConversionState.h"
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace scrivane {
 
 // Phase 1: walks the tokens of `sourceText` and collects variables and declared arrays.
-// `alongside` has run when this returns normally: on a second thread meanwhile when the source
-// is long, after the scan otherwise.
 void ScanDeclarationsAndVariables(RunContext& run,
-                                  const std::shared_ptr<const std::string>& sourceText,
-                                  const std::function<void()>& alongside);
+                                  const std::shared_ptr<const std::string>& sourceText);
 
-// Phase 2: timers, status texts and the thread type. The scan reads only the lines and the
-// tables, so it can be made while phase 1 runs; applying it reports what it found in order and
-// throws the error that ended it, if any.
-struct TimerScan {
-    std::vector<std::pair<std::size_t, std::uint32_t>> threadOpcodeLines;
-    NameList<std::string> timerMap;
-    NameList<std::string> statusTextMap;
-    bool missionMarker = false;
-    std::vector<ReportEntry> entries;
-    std::exception_ptr error;
-};
-TimerScan ScanTimers(const std::vector<std::string_view>& lines, const ReferenceTables& tables,
-                     TextEncoding encoding);
-void ApplyTimerScan(RunContext& run, TimerScan scan);
+// Phase 2: timers, status texts, the thread type, and the lines whose opcode the output
+// substitutes.
+void ScanTimers(RunContext& run);
 
 // Phase 3: local numbers, global slots and the information tables.
 void FillVariableTables(RunContext& run);

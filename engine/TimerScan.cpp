@@ -5,7 +5,6 @@
 #include "Phases.h"
 
 #include <array>
-#include <exception>
 
 namespace scrivane {
 namespace {
@@ -28,42 +27,41 @@ constexpr ReplacementKind kTimers{"Слишком много таймеров! �
 constexpr ReplacementKind kStatusTexts{"Слишком много статус-текстов! Замените их вруную.",
                                        "Найден статус-текст "};
 
-// Phase 2 made apart from the run, with its own fixed texts, so that a second thread can make
-// it; ApplyTimerScan hands the outcome to the run.
 class TimerScanner {
 public:
-    TimerScanner(const ReferenceTables& tables, TextEncoding encoding)
-        : tables_(tables), tx_(encoding) {}
+    explicit TimerScanner(RunContext& run) : run_(run), st_(run.state) {}
 
-    void Scan(const std::vector<std::string_view>& lines, TimerScan& scan) {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            ScanLine(lines[i], i, scan);
+    void Scan() {
+        for (std::size_t i = 0; i < run_.lines.size(); ++i) {
+            ScanLine(run_.lines[i], i);
         }
     }
 
+    [[nodiscard]] bool MissionMarker() const { return missionMarker_; }
+
 private:
-    void ScanLine(std::string_view line, std::size_t i, TimerScan& scan) {
+    void ScanLine(std::string_view line, std::size_t i) {
         const int lineNumber = static_cast<int>(i + 1);
-        const std::uint32_t opcode = LineOpcodeOf(line, tables_, tx_);
+        const std::uint32_t opcode = LineOpcodeOf(line, run_.tables, run_.tx);
         if (IsThreadOpcode(opcode)) {
-            scan.threadOpcodeLines.emplace_back(i, opcode);
+            st_.ThreadOpcodeLines.emplace_back(i, opcode);
         }
         switch (opcode) {
         case 0x0070:
         case 0x00D8:
-            scan.missionMarker = true;
+            missionMarker_ = true;
             break;
         case 0x014E:
         case 0x014F:
         case 0x03C3:
         case 0x0890:
-            Map(scan.timerMap, kTimerGlobals, kTimers, line, lineNumber, scan);
+            Map(st_.TimerMap, kTimerGlobals, kTimers, line, lineNumber);
             break;
         case 0x0151:
         case 0x03C4:
         case 0x04F7:
         case 0x059C:
-            Map(scan.statusTextMap, kStatusTextGlobals, kStatusTexts, line, lineNumber, scan);
+            Map(st_.StatusTextMap, kStatusTextGlobals, kStatusTexts, line, lineNumber);
             break;
         default:
             break;
@@ -72,24 +70,25 @@ private:
 
     template <std::size_t N>
     void Map(NameList<std::string>& map, const std::array<std::string_view, N>& globals,
-             const ReplacementKind& kind, std::string_view line, int lineNumber, TimerScan& scan) {
+             const ReplacementKind& kind, std::string_view line, int lineNumber) {
         const std::string_view name = ExtractDollarName(line, 1);
         if (name.empty() || map.Contains(name)) {
             return;
         }
         if (map.size() >= globals.size()) {
-            scan.entries.push_back(ReportEntry{tx_(kind.tooMany), 2, lineNumber});
+            run_.Report(run_.tx(kind.tooMany), 2, lineNumber);
             return;
         }
         const std::string_view replacement = globals[map.size()];
         map.Add(name, std::string(replacement));
-        scan.entries.push_back(ReportEntry{
-            JoinText({tx_(kind.found), name, tx_(". Он будет заменён на "), replacement, "."}), 0,
-            lineNumber});
+        run_.Report(JoinText({run_.tx(kind.found), name, run_.tx(". Он будет заменён на "),
+                              replacement, "."}),
+                    0, lineNumber);
     }
 
-    const ReferenceTables& tables_;
-    EngineText tx_;
+    RunContext& run_;
+    ConversionState& st_;
+    bool missionMarker_ = false;
 };
 
 } // namespace
@@ -106,30 +105,11 @@ std::string_view ExtractDollarName(std::string_view line, std::size_t position) 
     return line.substr(dollar, end - dollar);
 }
 
-TimerScan ScanTimers(const std::vector<std::string_view>& lines, const ReferenceTables& tables,
-                     TextEncoding encoding) {
-    TimerScan scan;
-    try {
-        TimerScanner(tables, encoding).Scan(lines, scan);
-    } catch (...) {
-        // Kept for the run to throw once the entries made before it are reported.
-        scan.error = std::current_exception();
-    }
-    return scan;
-}
-
-void ApplyTimerScan(RunContext& run, TimerScan scan) {
-    for (auto& entry : scan.entries) {
-        run.host.AddReportEntry(entry);
-    }
-    if (scan.error) {
-        std::rethrow_exception(scan.error);
-    }
+void ScanTimers(RunContext& run) {
+    TimerScanner scanner(run);
+    scanner.Scan();
     ConversionState& st = run.state;
-    st.ThreadOpcodeLines = std::move(scan.threadOpcodeLines);
-    st.TimerMap = std::move(scan.timerMap);
-    st.StatusTextMap = std::move(scan.statusTextMap);
-    st.IsMission = run.options.autoDetect ? scan.missionMarker : run.options.scriptType == 1;
+    st.IsMission = run.options.autoDetect ? scanner.MissionMarker() : run.options.scriptType == 1;
     run.Report(run.tx(st.IsMission ? "Тип потока: миссионный" : "Тип потока: обычный"), 0, -1);
 }
 

@@ -109,19 +109,13 @@ constexpr auto kMaxText = static_cast<std::size_t>(std::numeric_limits<std::int3
 
 void TSynSannySyn::SetLine(std::string_view text, std::int32_t lineNumber) {
     ShareOrCopy(nullptr, text);
-    StartScan(lineNumber, 0);
+    StartScan(lineNumber);
 }
 
 void TSynSannySyn::SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber) {
-    SetLine(std::move(text), lineNumber, 0);
-}
-
-void TSynSannySyn::SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber,
-                           std::int32_t from) {
     const std::string_view view = text == nullptr ? std::string_view() : std::string_view(*text);
     ShareOrCopy(std::move(text), view);
-    const auto size = static_cast<std::int32_t>(std::min(view.size(), kMaxText));
-    StartScan(lineNumber, std::clamp(from, 0, size));
+    StartScan(lineNumber);
 }
 
 // Shares `text` when it has the padding the block reads need; copies `view` otherwise.
@@ -138,10 +132,10 @@ void TSynSannySyn::ShareOrCopy(std::shared_ptr<const std::string> text, std::str
     data_ = ownText_.c_str();
 }
 
-void TSynSannySyn::StartScan(std::int32_t lineNumber, std::int32_t from) {
+void TSynSannySyn::StartScan(std::int32_t lineNumber) {
     lineNumber_ = lineNumber;
-    run_ = from;
-    lookEnd_ = from;
+    run_ = 0;
+    lookEnd_ = 0;
     // The first token of a scan has no previous token to carry a kind from.
     tokenKind_ = tkUnknown;
     Next();

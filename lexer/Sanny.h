@@ -36,11 +36,6 @@ public:
     // The same without a copy: the instance shares the text until the next SetLine. The
     // conversion run hands over a whole script this way.
     void SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber);
-    // The same, scanning from offset `from`, which must start a line (0, or right after a line
-    // end): the bytes before it are read only where a rule looks back, as a scan from 0 would.
-    // A second thread scans the later part of a script this way.
-    void SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber,
-                 std::int32_t from);
     // Scans the token at the run position. Inline: the conversion run calls it once per token.
     void Next() {
         const std::uint8_t* s = Bytes();
@@ -141,7 +136,7 @@ private:
     static std::int32_t OtherRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
 
     void ShareOrCopy(std::shared_ptr<const std::string> text, std::string_view view);
-    void StartScan(std::int32_t lineNumber, std::int32_t from);
+    void StartScan(std::int32_t lineNumber);
 
     // The text scanned: a private copy, or a shared one; either way NUL-terminated.
     std::string ownText_;

@@ -4,7 +4,6 @@ add_executable(engine_tests
     engine/SlotMapTest.cpp
     engine/SubstitutionTest.cpp
     engine/RunTest.cpp
-    engine/SecondThreadTest.cpp
     engine/Cp1251Test.cpp
     engine/SourceLinesTest.cpp
     engine/AsciiCaseTest.cpp)
