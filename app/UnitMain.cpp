@@ -101,17 +101,17 @@ void TForm1::BtnOptimizeClick() {
 void TForm1::Convert() {
     const TextFileFormat format = SynEdit1()->FileFormat();
     UnencodableChar unencodable;
-    const auto bytes = EncodeTextFile(SynEdit1()->PlainText(),
-                                      {format.encoding, false, format.lineEnd}, &unencodable);
+    auto bytes = EncodeTextFile(SynEdit1()->PlainText(), {format.encoding, false, format.lineEnd},
+                                &unencodable);
     if (!bytes) {
         throw ECommandError(DescribeUnencodable(unencodable, format.encoding) +
                             QStringLiteral("; ничего не преобразовано"));
     }
     runEncoding_ = format.encoding;
-    const std::vector<std::string_view> lines = SplitSourceLines(*bytes);
+    const SourceText source = MakeSourceText(PaddedText(std::move(*bytes)));
     SetRunning(true);
     try {
-        RunConversion(lines, TabOptions->Options(runEncoding_), tables_, *this);
+        RunConversion(source, TabOptions->Options(runEncoding_), tables_, *this);
     } catch (const std::exception& error) {
         SetRunning(false);
         throw ECommandError(FromRun(error.what()));

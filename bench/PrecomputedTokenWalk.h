@@ -20,7 +20,7 @@ namespace scrivane::bench {
 class PrecomputedTokenWalk {
 public:
     // Lexes `script` once with the lexer and keeps its token ends and kinds.
-    explicit PrecomputedTokenWalk(const std::shared_ptr<const std::string>& script)
+    explicit PrecomputedTokenWalk(const std::shared_ptr<const PaddedText>& script)
         : ends_(script->size() / 64 + 2, 0) {
         TSynSannySyn lexer;
         lexer.ResetRange();

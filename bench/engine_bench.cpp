@@ -55,7 +55,7 @@ void Report(benchmark::State& state, std::size_t sourceBytes, const CountingHost
     state.counters["report_bytes"] = static_cast<double>(host.reportBytes);
 }
 
-// The window's way: source lines in, the whole result out at the end.
+// Source lines in, joined by the run, the whole result out at the end.
 void BM_Conversion(benchmark::State& state) {
     const std::string source = bench::MakeEngineScript(static_cast<std::size_t>(state.range(0)));
     const std::vector<std::string_view> lines = SplitSourceLines(source);
@@ -71,8 +71,8 @@ void BM_Conversion(benchmark::State& state) {
 
 // The command line's way: the source shared as it was read, the result taken in pieces.
 void BM_ConversionInPieces(benchmark::State& state) {
-    const SourceText source =
-        MakeSourceText(bench::MakeEngineScript(static_cast<std::size_t>(state.range(0))));
+    const SourceText source = MakeSourceText(
+        PaddedText(bench::MakeEngineScript(static_cast<std::size_t>(state.range(0)))));
     const ReferenceTables tables = BenchTables();
     CountingHost host;
     host.pieceSize = std::size_t{1} << 20;

@@ -1,6 +1,6 @@
 // Lexer throughput in conversion-run mode against a plain pass over the same bytes. Both run on
 // one generated script of realistic thread source, so their MB/s figures compare directly.
-#include "ByteBlocks.h"
+#include "PaddedText.h"
 #include "PrecomputedTokenWalk.h"
 #include "Sanny.h"
 
@@ -89,10 +89,8 @@ const std::string& Script() {
 }
 
 // Shared, as the conversion run hands its text over.
-std::shared_ptr<const std::string> SharedScript() {
-    std::string padded = Script();
-    scrivane::PadForScan(padded);
-    return std::make_shared<const std::string>(std::move(padded));
+std::shared_ptr<const scrivane::PaddedText> SharedScript() {
+    return std::make_shared<const scrivane::PaddedText>(std::string_view(Script()));
 }
 
 void BM_LexerConversionRun(benchmark::State& state) {

@@ -1,7 +1,5 @@
 #include "CliCommon.h"
 
-#include "ByteBlocks.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,30 +7,29 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace scrivane::cli {
 namespace {
 
 // Reads to the end straight into `bytes`. A regular file's size is known beforehand, so its
-// bytes land in one allocation with one read (the bytes to spare let the next read see the
-// end and the lexer share the text as it is); anything else grows as it comes. A directory
-// opens like a file, then fails to read.
-bool ReadAll(int fd, std::string& bytes) {
+// bytes land in one allocation with one read (the byte to spare lets the next read see the
+// end); anything else grows as it comes. A directory opens like a file, then fails to read.
+bool ReadAll(int fd, PaddedText& bytes) {
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    bytes.resize(regular ? static_cast<std::size_t>(info.st_size) + kScanPadding
-                         : std::size_t{1} << 16);
+    bytes.Resize(regular ? static_cast<std::size_t>(info.st_size) + 1 : std::size_t{1} << 16);
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
+            bytes.Resize(bytes.size() * 2);
         }
         const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got <= 0) {
-            bytes.resize(used);
+            bytes.Resize(used);
             return got == 0;
         }
         used += static_cast<std::size_t>(got);
@@ -41,11 +38,11 @@ bool ReadAll(int fd, std::string& bytes) {
 
 } // namespace
 
-bool ReadSource(const std::string& path, std::string& bytes) {
+bool ReadSource(const std::string& path, PaddedText& bytes) {
     if (path == "-") {
         std::ostringstream buffer;
         buffer << std::cin.rdbuf();
-        bytes = buffer.str();
+        bytes = PaddedText(std::move(buffer).str());
         return true;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

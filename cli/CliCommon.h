@@ -1,6 +1,8 @@
 // Exit codes and file helpers shared by the command-line verbs.
 #pragma once
 
+#include "PaddedText.h"
+
 #include <string>
 
 namespace scrivane::cli {
@@ -11,6 +13,6 @@ inline constexpr int kExitUsage = 2;
 
 // Reads a whole file ("-" for standard input) as bytes. On failure prints a clear message
 // naming the file to standard error and returns false.
-bool ReadSource(const std::string& path, std::string& bytes);
+bool ReadSource(const std::string& path, PaddedText& bytes);
 
 } // namespace scrivane::cli

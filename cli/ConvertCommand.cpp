@@ -236,13 +236,13 @@ int RunConvertCommand(const ConvertSettings& settings) {
         PrintError(error.what());
         return kExitUsage;
     }
-    std::string bytes;
+    PaddedText bytes;
     if (!ReadSource(settings.source, bytes)) {
         return kExitUsage;
     }
     // A UTF-8 byte-order mark marks the encoding and is not text: the window leaves it out too.
-    if (options.encoding == TextEncoding::Utf8 && bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.erase(0, 3);
+    if (options.encoding == TextEncoding::Utf8 && bytes.View().starts_with("\xEF\xBB\xBF")) {
+        bytes.ErasePrefix(3);
     }
     const SourceText source = MakeSourceText(std::move(bytes));
 

@@ -32,15 +32,15 @@ int Run(int argc, char** argv) {
     }
 
     if (tokens->parsed()) {
-        std::string bytes;
+        scrivane::PaddedText bytes;
         if (!ReadSource(tokensSource, bytes)) {
             return kExitUsage;
         }
         std::ios::sync_with_stdio(false);
         if (byLines) {
-            PrintLineTokens(bytes, std::cout);
+            PrintLineTokens(bytes.View(), std::cout);
         } else {
-            PrintWholeTextTokens(bytes, std::cout);
+            PrintWholeTextTokens(bytes.View(), std::cout);
         }
         std::cout.flush();
         return kExitOk;

@@ -27,7 +27,7 @@ private:
 };
 
 void Run(const std::vector<std::string_view>& lines,
-         const std::shared_ptr<const std::string>& sourceText, const RunOptions& options,
+         const std::shared_ptr<const PaddedText>& sourceText, const RunOptions& options,
          const ReferenceTables& tables, ConversionHost& host) {
     host.ClearReport();
     RunContext run{lines, options, tables, host, EngineText(options.encoding), {}, {}};
@@ -60,7 +60,7 @@ void Run(const std::vector<std::string_view>& lines,
 
 void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
                    const ReferenceTables& tables, ConversionHost& host) {
-    Run(lines, std::make_shared<const std::string>(JoinSourceLines(lines)), options, tables, host);
+    Run(lines, std::make_shared<const PaddedText>(JoinSourceLines(lines)), options, tables, host);
 }
 
 void RunConversion(const SourceText& source, const RunOptions& options,

@@ -204,7 +204,7 @@ private:
 } // namespace
 
 void ScanDeclarationsAndVariables(RunContext& run,
-                                  const std::shared_ptr<const std::string>& sourceText) {
+                                  const std::shared_ptr<const PaddedText>& sourceText) {
     run.lexer.ResetRange();
     run.lexer.SetLine(sourceText, 1);
     DeclarationScanner(run, static_cast<std::int64_t>(sourceText->size())).Walk();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ConversionState.h"
+#include "PaddedText.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@ namespace scrivane {
 
 // Phase 1: walks the tokens of `sourceText` and collects variables and declared arrays.
 void ScanDeclarationsAndVariables(RunContext& run,
-                                  const std::shared_ptr<const std::string>& sourceText);
+                                  const std::shared_ptr<const PaddedText>& sourceText);
 
 // Phase 2: timers, status texts, the thread type, and the lines whose opcode the output
 // substitutes.

@@ -1,8 +1,8 @@
 #include "SourceLines.h"
 
-#include "ByteBlocks.h"
-
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace scrivane {
 namespace {
@@ -51,34 +51,32 @@ std::vector<std::string_view> SplitSourceLines(std::string_view bytes) {
     return lines;
 }
 
-std::string JoinSourceLines(const std::vector<std::string_view>& lines) {
-    std::string text;
-    text.reserve(JoinedSize(lines) + kScanPadding);
+PaddedText JoinSourceLines(const std::vector<std::string_view>& lines) {
+    PaddedText text;
+    text.Resize(JoinedSize(lines));
+    char* out = text.data();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
-            text += "\r\n";
+            *out++ = '\r';
+            *out++ = '\n';
         }
-        text += lines[i];
+        out = std::copy(lines[i].begin(), lines[i].end(), out);
     }
-    // The run's lexer shares only a padded text; any other it would copy.
-    PadForScan(text);
     return text;
 }
 
-SourceText MakeSourceText(std::string bytes) {
-    // Free when the caller read the bytes with kScanPadding spare bytes of capacity.
-    PadForScan(bytes);
-    auto text = std::make_shared<const std::string>(std::move(bytes));
-    SourceText source{nullptr, SplitSourceLines(*text)};
+SourceText MakeSourceText(PaddedText bytes) {
+    auto text = std::make_shared<const PaddedText>(std::move(bytes));
+    SourceText source{nullptr, SplitSourceLines(text->View())};
     // The lines and their breaks make up the bytes; only CR LF breaks take two bytes each.
     if (JoinedSize(source.lines) == text->size()) {
         source.joined = std::move(text);
         return source;
     }
-    source.joined = std::make_shared<const std::string>(JoinSourceLines(source.lines));
+    source.joined = std::make_shared<const PaddedText>(JoinSourceLines(source.lines));
     std::size_t at = 0;
     for (auto& line : source.lines) {
-        line = std::string_view(*source.joined).substr(at, line.size());
+        line = source.joined->View().substr(at, line.size());
         at += line.size() + 2;
     }
     return source;

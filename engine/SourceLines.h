@@ -3,8 +3,9 @@
 // so they always give the run the same text.
 #pragma once
 
+#include "PaddedText.h"
+
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,16 +16,16 @@ namespace scrivane {
 std::vector<std::string_view> SplitSourceLines(std::string_view bytes);
 
 // The lines joined by CR LF, with no line end after the last one.
-std::string JoinSourceLines(const std::vector<std::string_view>& lines);
+PaddedText JoinSourceLines(const std::vector<std::string_view>& lines);
 
 // A source as the run scans it: the lines joined by CR LF, and each line as a view into them.
 struct SourceText {
-    std::shared_ptr<const std::string> joined;
+    std::shared_ptr<const PaddedText> joined;
     std::vector<std::string_view> lines;
 };
 
 // Splits `bytes` as SplitSourceLines does. When every line end is CR LF already, the bytes
 // are the joined text themselves and are taken over without a copy.
-SourceText MakeSourceText(std::string bytes);
+SourceText MakeSourceText(PaddedText bytes);
 
 } // namespace scrivane

@@ -4,7 +4,7 @@
 // end with a bit count.
 //
 // Contract: a block is read at `p` only where the text holds a NUL at or after `p` and at least
-// kScanPadding bytes follow that NUL (PadForScan), so a read never leaves the buffer. Bytes past
+// kScanPadding bytes follow that NUL (PaddedText), so a read never leaves the buffer. Bytes past
 // the NUL may be anything: every class below excludes NUL, so bits past it are never consulted.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,13 +20,6 @@
 namespace scrivane {
 
 inline constexpr std::size_t kScanPadding = 16;
-
-// Gives `text` zeroed spare capacity of kScanPadding bytes after its end.
-inline void PadForScan(std::string& text) {
-    const std::size_t size = text.size();
-    text.append(kScanPadding, '\0');
-    text.resize(size);
-}
 
 // What a block is asked for: bit i describes byte p[i].
 struct BlockBits {

@@ -10,7 +10,6 @@
 
 #include "ByteBlocks.h"
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -108,28 +107,20 @@ constexpr auto kMaxText = static_cast<std::size_t>(std::numeric_limits<std::int3
 } // namespace
 
 void TSynSannySyn::SetLine(std::string_view text, std::int32_t lineNumber) {
-    ShareOrCopy(nullptr, text);
+    ownText_.Assign(text.substr(0, kMaxText));
+    sharedText_.reset();
+    data_ = ownText_.data();
     StartScan(lineNumber);
 }
 
-void TSynSannySyn::SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber) {
-    const std::string_view view = text == nullptr ? std::string_view() : std::string_view(*text);
-    ShareOrCopy(std::move(text), view);
-    StartScan(lineNumber);
-}
-
-// Shares `text` when it has the padding the block reads need; copies `view` otherwise.
-void TSynSannySyn::ShareOrCopy(std::shared_ptr<const std::string> text, std::string_view view) {
-    if (text != nullptr && text->size() <= kMaxText &&
-        text->capacity() >= text->size() + kScanPadding) {
-        sharedText_ = std::move(text);
-        data_ = sharedText_->c_str();
+void TSynSannySyn::SetLine(std::shared_ptr<const PaddedText> text, std::int32_t lineNumber) {
+    if (text == nullptr || text->size() > kMaxText) {
+        SetLine(text == nullptr ? std::string_view() : text->View(), lineNumber);
         return;
     }
-    sharedText_.reset();
-    ownText_.assign(view.substr(0, kMaxText));
-    PadForScan(ownText_);
-    data_ = ownText_.c_str();
+    sharedText_ = std::move(text);
+    data_ = sharedText_->data();
+    StartScan(lineNumber);
 }
 
 void TSynSannySyn::StartScan(std::int32_t lineNumber) {

@@ -10,6 +10,7 @@
 //  * when GetEol() turns true the range is rsNone or rsBraceComment.
 #pragma once
 
+#include "PaddedText.h"
 #include "SannyTokens.h"
 
 #include <array>
@@ -35,7 +36,7 @@ public:
     void SetLine(std::string_view text, std::int32_t lineNumber);
     // The same without a copy: the instance shares the text until the next SetLine. The
     // conversion run hands over a whole script this way.
-    void SetLine(std::shared_ptr<const std::string> text, std::int32_t lineNumber);
+    void SetLine(std::shared_ptr<const PaddedText> text, std::int32_t lineNumber);
     // Scans the token at the run position. Inline: the conversion run calls it once per token.
     void Next() {
         const std::uint8_t* s = Bytes();
@@ -135,12 +136,11 @@ private:
     static std::int32_t TakeLineEnd(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
     static std::int32_t OtherRule(TSynSannySyn& lx, const std::uint8_t* s, std::int32_t r);
 
-    void ShareOrCopy(std::shared_ptr<const std::string> text, std::string_view view);
     void StartScan(std::int32_t lineNumber);
 
-    // The text scanned: a private copy, or a shared one; either way NUL-terminated.
-    std::string ownText_;
-    std::shared_ptr<const std::string> sharedText_;
+    // The text scanned: a private copy, or a shared one.
+    PaddedText ownText_;
+    std::shared_ptr<const PaddedText> sharedText_;
     const char* data_ = "";
     std::int32_t lineNumber_ = 0;
     RangeState range_ = rsNone;

@@ -5,7 +5,8 @@ add_executable(lexer_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/lexer/EditorModeTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/lexer/DispatchTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/lexer/ReservedWordsTest.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/lexer/ByteBlocksTest.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/lexer/ByteBlocksTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/lexer/PaddedTextTest.cpp)
 target_link_libraries(lexer_tests PRIVATE scrivane_lexer GTest::gtest_main scrivane_warnings)
 gtest_discover_tests(lexer_tests DISCOVERY_TIMEOUT 60)
 

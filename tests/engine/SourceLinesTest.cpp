@@ -31,16 +31,16 @@ TEST(SourceLines, SplitAtEveryLineEndStyle) {
     for (const auto& c : kSplitCases) {
         EXPECT_EQ(SplitSourceLines(c.text), c.lines) << testing::PrintToString(c.text);
     }
-    EXPECT_EQ(JoinSourceLines(SplitSourceLines("a\nb\rc")), "a\r\nb\r\nc");
+    EXPECT_EQ(JoinSourceLines(SplitSourceLines("a\nb\rc")).View(), "a\r\nb\r\nc");
 }
 
 // Whether the bytes are taken over or joined anew, the lines are views into the joined text.
 TEST(SourceLines, SourceTextLinesLieInTheJoinedText) {
     for (const auto& c : kSplitCases) {
-        const SourceText source = MakeSourceText(std::string(c.text));
+        const SourceText source = MakeSourceText(PaddedText(c.text));
         EXPECT_EQ(source.lines, c.lines) << testing::PrintToString(c.text);
-        const std::string& joined = *source.joined;
-        EXPECT_EQ(joined, JoinSourceLines(c.lines));
+        const std::string_view joined = source.joined->View();
+        EXPECT_EQ(joined, JoinSourceLines(c.lines).View());
         for (const auto line : source.lines) {
             EXPECT_TRUE(line.data() >= joined.data() &&
                         line.data() + line.size() <= joined.data() + joined.size())

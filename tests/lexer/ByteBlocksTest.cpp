@@ -1,11 +1,9 @@
-// The block classifier against its byte-at-a-time reference, and the lexer's padding contract.
+// The block classifier against its byte-at-a-time reference, and the letter sum.
 #include "ByteBlocks.h"
-
-#include "LexerScan.h"
 
 #include <array>
 #include <gtest/gtest.h>
-#include <memory>
+#include <string>
 
 namespace scrivane::test {
 namespace {
@@ -52,32 +50,6 @@ TEST(ByteBlocks, LetterSumCountsOnlyTheKey) {
         EXPECT_EQ(LetterSum(reinterpret_cast<const std::uint8_t*>(text.data()), length), want)
             << length;
     }
-}
-
-TEST(ByteBlocks, SharedTextWithoutSpareBytesIsScannedFromACopy) {
-    const std::string text = "0001: wait 250 ms // a comment past sixteen bytes";
-    std::string padded = text;
-    PadForScan(padded);
-    ASSERT_GE(padded.capacity(), padded.size() + kScanPadding);
-    auto exact = std::make_shared<std::string>();
-    exact->reserve(text.size());
-    exact->assign(text);
-    ASSERT_LT(exact->capacity(), exact->size() + kScanPadding);
-
-    std::vector<std::string> fromExact;
-    std::vector<std::string> fromPadded;
-    TSynSannySyn lexer;
-    for (auto [shared, out] :
-         {std::pair{std::shared_ptr<const std::string>(exact), &fromExact},
-          std::pair{std::make_shared<const std::string>(std::move(padded)), &fromPadded}}) {
-        lexer.ResetRange();
-        lexer.SetLine(shared, 1);
-        for (; !lexer.GetEol(); lexer.Next()) {
-            out->push_back(lexer.GetToken());
-        }
-    }
-    EXPECT_EQ(fromExact, fromPadded);
-    EXPECT_EQ(fromExact.size(), 10u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "LexerScan.h"
 
-#include "ByteBlocks.h"
+#include "PaddedText.h"
 
 #include <memory>
 
@@ -17,11 +17,8 @@ ScannedToken Current(const TSynSannySyn& lexer) {
 std::vector<ScannedToken> ScanWholeText(std::string_view text) {
     TSynSannySyn lexer;
     lexer.ResetRange();
-    // Shared and padded, as the conversion run hands its text over; editor mode covers the
-    // copying form.
-    std::string padded(text);
-    PadForScan(padded);
-    lexer.SetLine(std::make_shared<const std::string>(std::move(padded)), 1);
+    // Shared, as the conversion run hands its text over; editor mode covers the copying form.
+    lexer.SetLine(std::make_shared<const PaddedText>(text), 1);
     std::vector<ScannedToken> tokens;
     for (;;) {
         tokens.push_back(Current(lexer));
