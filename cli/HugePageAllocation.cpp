@@ -1,8 +1,5 @@
-// The conversion's big buffers (the source, its line list, the result, the report) run to tens
-// of megabytes, and setting them up page by page costs more than a tenth of a run: the kernel
-// takes one fault per 4 KiB page. Blocks from 4 MiB up are therefore mapped on their own,
-// aligned for transparent huge pages and marked for them, which makes it one fault per 2 MiB.
-// Smaller blocks go to malloc as always. Sanitizer builds keep the allocator they bring.
+#include "HugePageAllocation.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define SCRIVANE_SANITIZED_ALLOCATOR
 #elif defined(__has_feature)
@@ -11,7 +8,13 @@
 #endif
 #endif
 
-#ifndef SCRIVANE_SANITIZED_ALLOCATOR
+#ifdef SCRIVANE_SANITIZED_ALLOCATOR
+
+bool scrivane::cli::MapsLargeBlocksToHugePages() {
+    return false;
+}
+
+#else
 
 #include <array>
 #include <cstdint>
@@ -22,8 +25,8 @@
 
 namespace {
 
-constexpr std::size_t kLargeBlock = std::size_t{4} << 20;
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
+using scrivane::cli::kHugePage;
+using scrivane::cli::kHugePageBlock;
 
 constexpr std::size_t RoundUp(std::size_t size, std::size_t unit) {
     return (size + unit - 1) / unit * unit;
@@ -31,7 +34,7 @@ constexpr std::size_t RoundUp(std::size_t size, std::size_t unit) {
 
 // The live mapped blocks; a program holds only a handful of such buffers at a time. Every
 // member is constant-initialised, so the registry works before any constructor has run.
-class LargeBlocks {
+class HugePageBlocks {
 public:
     void* Map(std::size_t size) {
         const std::size_t length = RoundUp(size, kHugePage);
@@ -102,11 +105,11 @@ private:
     std::size_t count_ = 0;
 };
 
-constinit LargeBlocks largeBlocks;
+constinit HugePageBlocks hugePageBlocks;
 
 void* Allocate(std::size_t size) {
-    if (size >= kLargeBlock) {
-        if (void* block = largeBlocks.Map(size)) {
+    if (size >= kHugePageBlock) {
+        if (void* block = hugePageBlocks.Map(size)) {
             return block;
         }
     }
@@ -126,12 +129,16 @@ void* Allocate(std::size_t size) {
 // so nearly every release goes to free without a look at the registry.
 void Release(void* pointer) noexcept {
     const bool maybeMapped = reinterpret_cast<std::uintptr_t>(pointer) % kHugePage == 0;
-    if (pointer != nullptr && !(maybeMapped && largeBlocks.Unmap(pointer))) {
+    if (pointer != nullptr && !(maybeMapped && hugePageBlocks.Unmap(pointer))) {
         std::free(pointer);
     }
 }
 
 } // namespace
+
+bool scrivane::cli::MapsLargeBlocksToHugePages() {
+    return true;
+}
 
 void* operator new(std::size_t size) {
     return Allocate(size);

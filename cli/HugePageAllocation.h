@@ -1,0 +1,19 @@
+// How scrivane-cli allocates its large buffers. The source as read and its line list run to
+// tens of megabytes; set up page by page, they cost the kernel one fault per 4 KiB page, more
+// than a tenth of a run. HugePageAllocation.cpp therefore replaces the global operator new and
+// delete of the program that links it (scrivane-cli only): a block of kHugePageBlock bytes or
+// more is mapped on its own, aligned for transparent huge pages and marked for them, one fault
+// per 2 MiB; smaller blocks go to malloc as always. Sanitizer builds keep their own allocator.
+#pragma once
+
+#include <cstddef>
+
+namespace scrivane::cli {
+
+inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
+inline constexpr std::size_t kHugePageBlock = std::size_t{4} << 20;
+
+// False in a build whose allocator a sanitizer brings: blocks then come from it, unaligned.
+bool MapsLargeBlocksToHugePages();
+
+} // namespace scrivane::cli
