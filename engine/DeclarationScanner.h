@@ -2,6 +2,7 @@
 // to a sink (DeclarationSinks.h). Used by DeclarationScan.cpp only.
 #pragma once
 
+#include "AsciiCase.h"
 #include "DeclarationSinks.h"
 #include "EngineText.h"
 #include "ReferenceTables.h"
@@ -33,18 +34,6 @@ inline std::int64_t SizeOfKind(VarKind k) {
     default:
         return 1;
     }
-}
-
-inline bool LowerEquals(std::string_view token, std::string_view lower) {
-    if (token.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < token.size(); ++i) {
-        if (AsciiLower(token[i]) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A lone ":", "@" or digit right after a variable reports the variable's kind without being a
@@ -101,7 +90,7 @@ public:
             const TokenKind kind = lexer_.GetTokenKindValue();
             if (kind == tkVar && !IsCarriedToken(lexer_.TokenView())) {
                 RegisterByKind(lexer_.TokenView());
-            } else if (kind == tkKey && LowerEquals(lexer_.TokenView(), "var")) {
+            } else if (kind == tkKey && SameText(lexer_.TokenView(), "var")) {
                 ReadDeclarationBlock();
             }
             UpdateProgress();
@@ -174,7 +163,7 @@ private:
         if (lexer_.GetTokenKindValue() != tkIdentifier) {
             return false;
         }
-        if (!LowerEquals(lexer_.TokenView(), "array")) {
+        if (!SameText(lexer_.TokenView(), "array")) {
             RegisterByKind(name);
             return false;
         }
