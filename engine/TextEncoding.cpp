@@ -20,40 +20,6 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-// What may follow each lead byte, as Unicode's Table 3-7 lists it: the length of the sequence
-// and the range of its second byte; the bytes after that lie in 80..BF. Length 0: the byte
-// starts no sequence.
-struct LeadRule {
-    std::uint8_t length = 0;
-    std::uint8_t low = 0;
-    std::uint8_t high = 0;
-};
-
-constexpr std::array<LeadRule, 256> kLeadRules = [] {
-    struct Row {
-        std::uint8_t first;
-        std::uint8_t last;
-        LeadRule rule;
-    };
-    constexpr std::array<Row, 8> kRows = {{
-        {0xC2, 0xDF, {2, 0x80, 0xBF}},
-        {0xE0, 0xE0, {3, 0xA0, 0xBF}}, // no overlong form
-        {0xE1, 0xEC, {3, 0x80, 0xBF}},
-        {0xED, 0xED, {3, 0x80, 0x9F}}, // no surrogate
-        {0xEE, 0xEF, {3, 0x80, 0xBF}},
-        {0xF0, 0xF0, {4, 0x90, 0xBF}}, // no overlong form
-        {0xF1, 0xF3, {4, 0x80, 0xBF}},
-        {0xF4, 0xF4, {4, 0x80, 0x8F}}, // nothing past U+10FFFF
-    }};
-    std::array<LeadRule, 256> rules{};
-    for (const Row& row : kRows) {
-        for (std::size_t b = row.first; b <= row.last; ++b) {
-            rules[b] = row.rule;
-        }
-    }
-    return rules;
-}();
-
 bool IsAscii(char c) {
     return static_cast<std::uint8_t>(c) < 0x80;
 }
@@ -136,31 +102,6 @@ std::optional<std::uint8_t> UnicodeToCp1251(char32_t codePoint) {
         }
     }
     return std::nullopt;
-}
-
-Utf8Char ReadUtf8(std::string_view text, std::size_t pos) {
-    const auto lead = static_cast<std::uint8_t>(text[pos]);
-    if (lead < 0x80) {
-        return {lead, 1, true};
-    }
-    const LeadRule rule = kLeadRules[lead];
-    if (rule.length == 0) {
-        return {kReplacementCharacter, 1, false};
-    }
-    char32_t cp = lead & (0x7Fu >> rule.length);
-    std::uint8_t low = rule.low;
-    std::uint8_t high = rule.high;
-    for (std::size_t k = 1; k < rule.length; ++k) {
-        const std::uint8_t next =
-            pos + k < text.size() ? static_cast<std::uint8_t>(text[pos + k]) : std::uint8_t{0};
-        if (next < low || next > high) {
-            return {kReplacementCharacter, k, false};
-        }
-        cp = (cp << 6) | (next & 0x3Fu);
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {cp, rule.length, true};
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
