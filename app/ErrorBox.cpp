@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include "TextCodec.h"
+#include "TextEncoding.h"
 
 #include <QMessageBox>
 #include <exception>

@@ -1,7 +1,6 @@
 #include "SannyQsciLexer.h"
 
-#include "Cp1251.h"
-#include "TextCodec.h"
+#include "TextEncoding.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -10,30 +9,6 @@ namespace {
 
 QColor ToQColor(TColor color) {
     return {RedOf(color), GreenOf(color), BlueOf(color)};
-}
-
-// Lead byte to sequence length; continuation bytes count as one so bad input cannot stall.
-int Utf8Length(std::uint8_t lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    if (lead >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
-
-char32_t DecodeUtf8At(const std::string& s, std::size_t i, int length) {
-    const auto at = [&s](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
-    static constexpr std::array<std::uint8_t, 5> kLeadMask = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t cp = at(i) & kLeadMask[static_cast<std::size_t>(length)];
-    for (std::size_t k = 1; k < static_cast<std::size_t>(length); ++k) {
-        cp = (cp << 6) | (at(i + k) & 0x3Fu);
-    }
-    return cp;
 }
 
 } // namespace
@@ -195,14 +170,11 @@ void TSannyQsciLexer::ToLexerBytes(const std::string& utf8) {
     }
     lexerBytes_.clear();
     for (std::size_t i = 0; i < utf8.size();) {
-        int length = Utf8Length(static_cast<std::uint8_t>(utf8[i]));
-        if (i + static_cast<std::size_t>(length) > utf8.size()) {
-            length = 1;
-        }
-        const auto byte = UnicodeToCp1251(DecodeUtf8At(utf8, i, length));
+        const Utf8Char c = ReadUtf8(utf8, i);
+        const auto byte = UnicodeToCp1251(c.codePoint);
         lexerBytes_.push_back(byte ? static_cast<char>(*byte) : '?');
-        docWidth_.push_back(static_cast<std::uint8_t>(length));
-        i += static_cast<std::size_t>(length);
+        docWidth_.push_back(static_cast<std::uint8_t>(c.length));
+        i += c.length;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "TextCodec.h"
 
-#include "Cp1251.h"
+#include "TextEncoding.h"
 
 namespace scrivane {
 namespace {
@@ -11,6 +11,30 @@ QString Decode1251(std::string_view bytes) {
     for (const char c : bytes) {
         *out++ = QChar(static_cast<char16_t>(Cp1251ToUnicode(static_cast<std::uint8_t>(c))));
     }
+    return text;
+}
+
+// No character takes more UTF-16 units than it has UTF-8 bytes, so the text is sized once.
+QString DecodeUtf8(std::string_view bytes) {
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<std::uint8_t>(bytes[i]);
+        if (byte < 0x80) {
+            *out++ = QChar(byte);
+            ++i;
+            continue;
+        }
+        const Utf8Char c = ReadUtf8(bytes, i);
+        if (QChar::requiresSurrogates(c.codePoint)) {
+            *out++ = QChar(QChar::highSurrogate(c.codePoint));
+            *out++ = QChar(QChar::lowSurrogate(c.codePoint));
+        } else {
+            *out++ = QChar(static_cast<char16_t>(c.codePoint));
+        }
+        i += c.length;
+    }
+    text.truncate(out - text.constData());
     return text;
 }
 
@@ -31,30 +55,11 @@ bool ForEachCodePoint(QStringView text, Sink sink) {
     return true;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    const auto put = [&out](char32_t v) { out.push_back(static_cast<char>(v)); };
-    if (cp < 0x80) {
-        put(cp);
-    } else if (cp < 0x800) {
-        put(0xC0 | (cp >> 6));
-        put(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        put(0xE0 | (cp >> 12));
-        put(0x80 | ((cp >> 6) & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    } else {
-        put(0xF0 | (cp >> 18));
-        put(0x80 | ((cp >> 12) & 0x3F));
-        put(0x80 | ((cp >> 6) & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    }
-}
-
 } // namespace
 
 QString DecodeBytes(std::string_view bytes, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8) {
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        return DecodeUtf8(bytes);
     }
     return Decode1251(bytes);
 }
@@ -87,60 +92,6 @@ std::optional<std::string> EncodeText(QStringView text, TextEncoding encoding,
         return std::nullopt;
     }
     return out;
-}
-
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    const auto at = [&bytes](std::size_t k) { return static_cast<std::uint8_t>(bytes[k]); };
-    while (i < n) {
-        const std::uint8_t b = at(i);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t extra = 0;
-        char32_t cp = 0;
-        char32_t least = 0;
-        if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b & 0x1Fu;
-            least = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b & 0x0Fu;
-            least = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b & 0x07u;
-            least = 0x10000;
-        } else {
-            return false;
-        }
-        if (extra >= n - i) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((at(i + k) & 0xC0) != 0x80) {
-                return false;
-            }
-            cp = (cp << 6) | (at(i + k) & 0x3Fu);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
-bool HasNonAscii(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (static_cast<std::uint8_t>(c) >= 0x80) {
-            return true;
-        }
-    }
-    return false;
 }
 
 QString EncodingName(TextEncoding encoding) {

@@ -21,10 +21,6 @@ QString DecodeBytes(std::string_view bytes, TextEncoding encoding);
 std::optional<std::string> EncodeText(QStringView text, TextEncoding encoding,
                                       UnencodableChar* unencodable);
 
-// Well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(std::string_view bytes);
-bool HasNonAscii(std::string_view bytes);
-
 QString EncodingName(TextEncoding encoding);
 // "Символ «Ж» (U+0416) в строке 3 нельзя записать в кодировке Windows-1251"
 QString DescribeUnencodable(const UnencodableChar& unencodable, TextEncoding encoding);

@@ -1,5 +1,7 @@
 #include "TextFileFormat.h"
 
+#include "TextEncoding.h"
+
 namespace scrivane {
 namespace {
 

@@ -1,17 +1,11 @@
 #include "CliHost.h"
 
+#include "AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace scrivane::cli {
 namespace {
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // Large enough that the writes cost little, small enough that the disk gets to work early and
 // the pieces waiting in memory stay small.
@@ -49,7 +43,7 @@ ReplaceAnswer CliHost::AskReplace(const ReplaceQuestion& question) {
 std::string CliHost::ScriptNameFor(const ReplaceQuestion& question) const {
     const auto& names = policy_.scriptNames;
     const auto match = std::find_if(names.rbegin(), names.rend(), [&](const auto& pair) {
-        return EqualIgnoringCase(pair.first, question.label);
+        return SameText(pair.first, question.label);
     });
     return match == names.rend() ? question.proposedName : match->second;
 }

@@ -8,7 +8,7 @@
 #include "JsonReport.h"
 #include "ReferenceTables.h"
 #include "SourceLines.h"
-#include "TextCodec.h"
+#include "TextEncoding.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>

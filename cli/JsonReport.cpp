@@ -1,7 +1,7 @@
 #include "JsonReport.h"
 
 #include "JsonText.h"
-#include "TextCodec.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,8 @@ using ReportLineFormat = void (*)(std::string& out, const ReportEntry& entry,
                                   TextEncoding encoding);
 
 // One object per entry and line: {"level":0,"line":12,"message":"..."}, "line":null when the
-// entry names no line (0 or less).
+// entry names no line (0 or less). Written by hand: nlohmann::json gives the same bytes, but at
+// ten times the cost, a quarter of a long run's time (bench/report_bench.cpp).
 void AppendJsonReportLine(std::string& out, const ReportEntry& entry, TextEncoding encoding);
 
 // One line per entry: "info: message", "warning, line 12: message", "important: message".

@@ -1,6 +1,6 @@
 #include "JsonText.h"
 
-#include "Cp1251.h"
+#include "TextEncoding.h"
 
 #include <array>
 #include <bit>
@@ -15,8 +15,6 @@ namespace {
 using Piece = std::uint64_t;
 using PieceTable = std::array<Piece, 256>;
 static_assert(std::endian::native == std::endian::little, "the text comes first in memory");
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 Piece PieceOf(std::string_view text) {
     Piece piece = 0;
@@ -56,14 +54,9 @@ Piece AsciiPiece(std::uint8_t byte) {
 }
 
 Piece CodePointPiece(char32_t cp) {
-    std::array<char, 3> utf8{};
-    if (cp < 0x800) {
-        utf8 = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
-        return PieceOf({utf8.data(), 2});
-    }
-    utf8 = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (cp & 0x3F))};
-    return PieceOf({utf8.data(), 3});
+    std::string utf8;
+    AppendUtf8(utf8, cp);
+    return PieceOf(utf8);
 }
 
 // Every Windows-1251 byte's JSON form; its upper half lies within the Basic Multilingual Plane.
@@ -97,40 +90,6 @@ void AppendPieces(std::string& out, std::string_view bytes, const PieceTable& ta
     out.resize(at + size);
 }
 
-// The length of the well-formed UTF-8 character at `i` (the bytes Unicode allows after each
-// lead byte), or 0 with `next` at the byte that breaks it off.
-std::size_t WellFormedLength(std::string_view s, std::size_t i, std::size_t& next) {
-    const auto lead = static_cast<std::uint8_t>(s[i]);
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        next = i + 1;
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const std::size_t at = i + k;
-        const auto byte = at < s.size() ? static_cast<std::uint8_t>(s[at]) : 0;
-        if (byte < low || byte > high) {
-            next = at;
-            return 0;
-        }
-        low = 0x80;
-        high = 0xBF;
-    }
-    return length;
-}
-
 // The end of the run from `i` of bytes that go out as they are: ASCII that JSON takes as it is,
 // and whole well-formed characters beyond ASCII.
 std::size_t PlainRunEnd(std::string_view bytes, std::size_t i, const PieceTable& ascii) {
@@ -143,17 +102,16 @@ std::size_t PlainRunEnd(std::string_view bytes, std::size_t i, const PieceTable&
             ++i;
             continue;
         }
-        std::size_t next = 0;
-        const std::size_t length = WellFormedLength(bytes, i, next);
-        if (length == 0) {
+        const Utf8Char c = ReadUtf8(bytes, i);
+        if (!c.wellFormed) {
             return i;
         }
-        i += length;
+        i += c.length;
     }
     return i;
 }
 
-void AppendUtf8(std::string& out, std::string_view bytes) {
+void AppendUtf8Text(std::string& out, std::string_view bytes) {
     const PieceTable& ascii = Cp1251Pieces();
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -168,10 +126,8 @@ void AppendUtf8(std::string& out, std::string_view bytes) {
             AppendPieces(out, bytes.substr(i, 1), ascii);
             ++i;
         } else {
-            std::size_t next = 0;
-            WellFormedLength(bytes, i, next);
-            out.append(kReplacement);
-            i = next;
+            AppendUtf8(out, kReplacementCharacter);
+            i += ReadUtf8(bytes, i).length;
         }
     }
 }
@@ -180,7 +136,7 @@ void AppendUtf8(std::string& out, std::string_view bytes) {
 
 void AppendJsonText(std::string& out, std::string_view bytes, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8) {
-        AppendUtf8(out, bytes);
+        AppendUtf8Text(out, bytes);
     } else {
         AppendPieces(out, bytes, Cp1251Pieces());
     }

@@ -10,8 +10,7 @@ namespace scrivane::cli {
 
 // Appends `bytes` decoded from the run's encoding to UTF-8, with the quote, the backslash and
 // the characters below U+0020 escaped ("\b", "\t", "\n", "\f", "\r", otherwise "\u00xx").
-// Invalid UTF-8 becomes U+FFFD: once for a byte that cannot start a character, and once for
-// a sequence broken off early, the byte that breaks it then read afresh.
+// UTF-8 that is not well-formed gets U+FFFD where ReadUtf8 puts it, once per maximal subpart.
 void AppendJsonText(std::string& out, std::string_view bytes, TextEncoding encoding);
 
 } // namespace scrivane::cli

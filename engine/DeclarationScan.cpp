@@ -1,4 +1,5 @@
 // Phase 1: every variable token counts; `var` ... `end` blocks add arrays with slot counts.
+#include "AsciiCase.h"
 #include "Phases.h"
 
 #include <cstdint>
@@ -28,18 +29,6 @@ std::int64_t SizeOfKind(VarKind k) {
     }
 }
 
-bool LowerEquals(std::string_view token, std::string_view lower) {
-    if (token.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < token.size(); ++i) {
-        if (AsciiLower(token[i]) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A lone ":", "@" or digit right after a variable reports the variable's kind without being a
 // variable itself ("$a:" is "$a" and a colon); registering it would make a global named ":".
 bool IsCarriedToken(std::string_view token) {
@@ -65,7 +54,7 @@ public:
             const TokenKind kind = lexer_.GetTokenKindValue();
             if (kind == tkVar && !IsCarriedToken(lexer_.TokenView())) {
                 RegisterByKind(lexer_.TokenView());
-            } else if (kind == tkKey && LowerEquals(lexer_.TokenView(), "var")) {
+            } else if (kind == tkKey && SameText(lexer_.TokenView(), "var")) {
                 ReadDeclarationBlock();
             }
             UpdateProgress();
@@ -137,7 +126,7 @@ private:
         if (lexer_.GetTokenKindValue() != tkIdentifier) {
             return false;
         }
-        if (!LowerEquals(lexer_.TokenView(), "array")) {
+        if (!SameText(lexer_.TokenView(), "array")) {
             RegisterByKind(name);
             return false;
         }

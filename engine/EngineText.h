@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ConversionHost.h"
-#include "Cp1251.h"
+#include "TextEncoding.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,5 +1,6 @@
 // Reserved words: a word is filed under the sum of its letters' values (A..Z and a..z count
 // 1..26, "_" 31); only the few words under that sum are compared, without regard to case.
+#include "AsciiCase.h"
 #include "ByteBlocks.h"
 #include "Sanny.h"
 
@@ -67,17 +68,6 @@ constexpr std::int32_t kLongestReservedWord = [] {
     return static_cast<std::int32_t>(longest);
 }();
 
-// Letters and "_" fold to distinct bytes when bit 5 is set, so this compares without regard
-// to case exactly as the letter values do.
-bool SameKey(std::string_view word, const std::uint8_t* key) {
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if ((static_cast<std::uint8_t>(word[i]) | 0x20) != (key[i] | 0x20)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 constexpr int HashOf(std::string_view word) {
     int sum = 0;
     for (const char c : word) {
@@ -131,10 +121,12 @@ TokenKind TSynSannySyn::ClassifyKey(std::int32_t pos, std::int32_t keyLen) {
     if (sum >= kReservedSlots) {
         return tkIdentifier;
     }
+    const std::string_view keyText(reinterpret_cast<const char*>(key),
+                                   static_cast<std::size_t>(keyLen));
     const auto& slot = kReservedWordTable[static_cast<std::size_t>(sum)];
     for (std::size_t w = 0; w < slot.count; ++w) {
         const auto& [word, kind] = slot.words[w];
-        if (static_cast<std::int32_t>(word.size()) == keyLen && SameKey(word, key)) {
+        if (SameText(word, keyText)) {
             return kind;
         }
     }

@@ -4,7 +4,7 @@ add_executable(engine_tests
     engine/SlotMapTest.cpp
     engine/SubstitutionTest.cpp
     engine/RunTest.cpp
-    engine/Cp1251Test.cpp
+    engine/TextEncodingTest.cpp
     engine/SourceLinesTest.cpp
     engine/AsciiCaseTest.cpp)
 target_link_libraries(engine_tests PRIVATE scrivane_engine GTest::gtest_main scrivane_warnings)

@@ -87,6 +87,18 @@ private slots:
         QCOMPARE(ReadAll(dir_->filePath("out.txt")), QByteArray("a\r\nb\r\nc\r\nd"));
     }
 
+    // A file marked as UTF-8 is read as UTF-8 even where it is not well-formed.
+    void IllFormedUtf8ReadsAsReplacementCharacters() {
+        const QString path = dir_->filePath("marked.txt");
+        WriteAll(path, "\xEF\xBB\xBF"
+                       "a\xE0\x80"
+                       "b\xF0\x9F\x98");
+        LoadFileInto(*editor_, path);
+        QCOMPARE(static_cast<int>(editor_->FileFormat().encoding),
+                 static_cast<int>(TextEncoding::Utf8));
+        QCOMPARE(editor_->PlainText(), QString::fromUtf8("a\uFFFD\uFFFDb\uFFFD"));
+    }
+
     void NeverLoadedEditorSavesCrLf() {
         editor_->SetPlainText("a\nb");
         SaveEditorTo(*editor_, dir_->filePath("new.txt"));

@@ -25,20 +25,12 @@ TEST(JsonText, DecodesEscapesAndReplaces) {
          "\x7F"},
         {kCp1251, std::string_view("\b\t\n\f\r\x01\x1F\x00", 8), R"(\b\t\n\f\r\u0001\u001f\u0000)"},
         {kUtf8, "Привет 漢 😀 \"\t", R"(Привет 漢 😀 \"\t)"},
-        // A byte that starts no character: one replacement each.
+        // UTF-8 that is not well-formed is read as TextEncoding.h reads it; a byte that breaks
+        // a sequence off is read afresh, and escaped when it must be.
         {kUtf8,
          "a\xFF\xC0\xAF"
-         "b",
-         "a\uFFFD\uFFFD\uFFFDb"},
-        // A sequence broken off: one replacement, then the breaking byte is read afresh.
-        {kUtf8,
-         "\xE2\x82"
-         "A\xE2\x82\n",
-         "\uFFFDA\uFFFD\\n"},
-        {kUtf8, "\xE0\x80", "\uFFFD\uFFFD"},
-        {kUtf8, "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
-        {kUtf8, "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {kUtf8, "x\xF0\x9F\x98", "x\uFFFD"},
+         "b\xE2\x82\n\xF0\x9F\x98",
+         "a\uFFFD\uFFFD\uFFFDb\uFFFD\\n\uFFFD"},
     };
     for (const auto& [encoding, bytes, json] : cases) {
         std::string out = "<";
@@ -65,6 +57,16 @@ TEST(JsonReport, LinesOfBothForms) {
         AppendReadableReportLine(readable, entry, kCp1251);
     }
     EXPECT_EQ(readable, "warning, line 12: Имя\nimportant: a\"\nlevel 7: x\n");
+}
+
+TEST(JsonReport, IllFormedUtf8InBothForms) {
+    const ReportEntry entry{"$\xE0\x80\xE2\x82\"", 0, 3};
+    std::string json;
+    AppendJsonReportLine(json, entry, kUtf8);
+    EXPECT_EQ(json, "{\"level\":0,\"line\":3,\"message\":\"$\uFFFD\uFFFD\uFFFD\\\"\"}\n");
+    std::string readable;
+    AppendReadableReportLine(readable, entry, kUtf8);
+    EXPECT_EQ(readable, "info, line 3: $\uFFFD\uFFFD\uFFFD\"\n");
 }
 
 } // namespace

@@ -19,6 +19,7 @@ TEST(AsciiCase, SameTextFoldsOnlyLetters) {
         {"$a_long_name_over_8", "$A_LONG_NAME_OVER_9", false},
         {"@", "`", false},
         {"[name]", "{name}", false},
+        {"_", "\x7F", false},
         {"\xE1", "\xC1", false},
         {"$NAME12\xE1", "$name12\xC1", false},
         {"$ab", "$abc", false},

@@ -1,4 +1,6 @@
-// Letter case for names of the script language: only the ASCII letters have a case here.
+// Letter case for names of the script language: only the ASCII letters have a case here, in
+// Windows-1251 and UTF-8 alike and whatever the C library's locale. The scanner, the run, the
+// command line and the window all compare names without regard to case through these.
 #pragma once
 
 #include <cstdint>
