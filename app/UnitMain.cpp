@@ -1,6 +1,7 @@
 #include "UnitMain.h"
 
 #include "AppIcons.h"
+#include "BuilderHandOver.h"
 #include "CodeEditor.h"
 #include "ConversionRun.h"
 #include "ConversionTab.h"
@@ -191,12 +192,7 @@ void TForm1::BtnCopyInSBClick() {
 }
 
 void TForm1::DropdownMenuPopup() {
-    QMenu* menu = TabOptimize->DropdownMenu;
-    menu->clear();
-    for (QString name : builderLink_->EditorTabNames()) {
-        // A lone "&" would mark a shortcut and vanish from the caption.
-        menu->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
-    }
+    RebuildBuilderTabMenu(*TabOptimize->DropdownMenu, builderLink_->EditorTabNames());
 }
 
 void TForm1::ShowSourceLine(int line) {

@@ -42,13 +42,9 @@ QStringList BuilderTabCaptions(TBuilderWindows& windows) {
     return captions;
 }
 
-void RebuildBuilderTabMenu(QMenu& menu) {
-    RebuildBuilderTabMenu(menu, *MakeBuilderWindows());
-}
-
-void RebuildBuilderTabMenu(QMenu& menu, TBuilderWindows& windows) {
+void RebuildBuilderTabMenu(QMenu& menu, const QStringList& tabNames) {
     menu.clear();
-    for (QString caption : BuilderTabCaptions(windows)) {
+    for (QString caption : tabNames) {
         // A menu reads "&" as the mark of a shortcut letter; the tab's name is shown as it is.
         menu.addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
     }

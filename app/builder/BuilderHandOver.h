@@ -20,9 +20,8 @@ void HandOverToBuilder(const QString& resultText, TClipboardText& clipboard,
 QStringList BuilderTabCaptions();
 QStringList BuilderTabCaptions(TBuilderWindows& windows);
 
-// "Копировать из:" about to open: the menu gets one entry per builder tab, in place of the
-// entries it had. The entries do nothing when chosen.
-void RebuildBuilderTabMenu(QMenu& menu);
-void RebuildBuilderTabMenu(QMenu& menu, TBuilderWindows& windows);
+// "Копировать из:" about to open: the menu gets one entry per name of `tabNames` (see
+// BuilderTabCaptions), in place of the entries it had. The entries do nothing when chosen.
+void RebuildBuilderTabMenu(QMenu& menu, const QStringList& tabNames);
 
 } // namespace scrivane

@@ -88,9 +88,9 @@ TEST_F(WithApplication, MenuIsRebuiltOnEveryOpening) {
     AddBuilder(fake_, {"main.txt", "Миссия.txt", "a&b"});
     QMenu menu;
     menu.addAction(QStringLiteral("left over"));
-    RebuildBuilderTabMenu(menu, fake_);
+    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_));
     const QPointer<QAction> first = menu.actions().front();
-    RebuildBuilderTabMenu(menu, fake_);
+    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_));
     EXPECT_EQ(MenuTexts(menu), (QStringList{QStringLiteral("main.txt"),
                                             QStringLiteral("Миссия.txt"), QStringLiteral("a&&b")}));
     EXPECT_TRUE(first.isNull()) << "the entries of the last opening are freed";
@@ -104,7 +104,7 @@ TEST_F(WithApplication, LongTabNameShowsIts254FirstCharacters) {
 TEST_F(WithApplication, ChoosingAnEntryChangesNothing) {
     AddBuilder(fake_, {"main.txt"});
     QMenu menu;
-    RebuildBuilderTabMenu(menu, fake_);
+    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_));
     QGuiApplication::clipboard()->setText(QStringLiteral("held"));
     const std::size_t calls = fake_.log.size();
     menu.actions().front()->trigger();
@@ -116,7 +116,7 @@ TEST_F(WithApplication, ChoosingAnEntryChangesNothing) {
 TEST_F(WithApplication, NoBuilderOpensAnEmptyMenu) {
     QMenu menu;
     menu.addAction(QStringLiteral("left over"));
-    RebuildBuilderTabMenu(menu, fake_);
+    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_));
     EXPECT_TRUE(menu.actions().isEmpty());
 }
 
