@@ -21,9 +21,9 @@ if(NOT WIN32)
     add_executable(fake_x11_builder builder/FakeX11Builder.cpp)
     target_link_libraries(fake_x11_builder PRIVATE PkgConfig::BUILDER_TEST_X11 scrivane_warnings)
 
-    add_executable(builder_x11_tests builder/X11BuilderTest.cpp builder/ChildProcess.cpp)
+    add_executable(builder_x11_tests builder/X11BuilderTest.cpp)
     target_link_libraries(builder_x11_tests
-        PRIVATE scrivane_builder GTest::gtest_main scrivane_warnings)
+        PRIVATE scrivane_builder scrivane_test_support GTest::gtest_main scrivane_warnings)
     target_compile_definitions(builder_x11_tests
         PRIVATE SCRIVANE_FAKE_X11_BUILDER="$<TARGET_FILE:fake_x11_builder>")
     add_dependencies(builder_x11_tests fake_x11_builder)

@@ -3,14 +3,10 @@
 # standard streams) is tested beside them.
 find_package(nlohmann_json REQUIRED)
 add_executable(golden_tests
-    golden/CliProcess.cpp
     golden/GoldenCasesTest.cpp
     golden/ConvertCliTest.cpp)
-target_link_libraries(golden_tests PRIVATE GTest::gtest_main nlohmann_json::nlohmann_json
-    scrivane_warnings)
-target_compile_definitions(golden_tests PRIVATE
-    SCRIVANE_CLI_PATH="$<TARGET_FILE:scrivane-cli>"
-    GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
-add_dependencies(golden_tests scrivane-cli)
+target_link_libraries(golden_tests PRIVATE scrivane_cli_run GTest::gtest_main
+    nlohmann_json::nlohmann_json scrivane_warnings)
+target_compile_definitions(golden_tests PRIVATE GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
 # Cases are found when the tests start, so a new folder needs no rebuild.
 gtest_discover_tests(golden_tests DISCOVERY_MODE PRE_TEST)

@@ -11,14 +11,10 @@ target_link_libraries(lexer_tests PRIVATE scrivane_lexer GTest::gtest_main scriv
 gtest_discover_tests(lexer_tests DISCOVERY_TIMEOUT 60)
 
 # Golden listings go through the command line, so they also cover its output format.
-add_executable(lexer_golden_tests
-    ${CMAKE_CURRENT_SOURCE_DIR}/cli/CliRun.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/lexer/GoldenTokensTest.cpp)
-target_include_directories(lexer_golden_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cli)
+add_executable(lexer_golden_tests ${CMAKE_CURRENT_SOURCE_DIR}/lexer/GoldenTokensTest.cpp)
 target_compile_definitions(lexer_golden_tests PRIVATE
-    SCRIVANE_CLI="$<TARGET_FILE:scrivane-cli>"
     SCRIVANE_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/lexer/golden")
-target_link_libraries(lexer_golden_tests PRIVATE GTest::gtest_main scrivane_warnings)
-add_dependencies(lexer_golden_tests scrivane-cli)
+target_link_libraries(lexer_golden_tests PRIVATE scrivane_cli_run GTest::gtest_main
+    scrivane_warnings)
 # Listings are found when the tests start, so a new golden source needs no rebuild.
 gtest_discover_tests(lexer_golden_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)

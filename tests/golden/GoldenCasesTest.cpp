@@ -1,13 +1,15 @@
 // One test per folder of cases/: the folder's source converted by scrivane-cli must give the
 // folder's expected result, report and exit code. The layout is described in README.md.
-#include "CliProcess.h"
+#include "CliRun.h"
+#include "FileBytes.h"
+#include "ScratchDir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-namespace scrivane::golden {
+namespace scrivane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +42,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // are passed explicitly.
 std::vector<std::string> ArgumentsFor(const fs::path& caseDir, const fs::path& scratch) {
     std::vector<std::string> arguments = {"convert", "source.txt"};
-    for (const auto& line : SplitLines(ReadBytes(caseDir / "args"))) {
+    for (const auto& line : SplitLines(ReadFileBytes(caseDir / "args"))) {
         arguments.push_back(line);
     }
     const std::pair<const char*, const char*> builderFiles[] = {
@@ -78,7 +80,7 @@ std::string NormalisedReport(const std::string& jsonLines) {
 }
 
 int ExpectedExitCode(const fs::path& caseDir) {
-    const auto text = ReadBytes(caseDir / "exit");
+    const auto text = ReadFileBytes(caseDir / "exit");
     return text.empty() ? 0 : std::stoi(text);
 }
 
@@ -86,26 +88,27 @@ class GoldenCase : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenCase, ConvertsAsExpected) {
     const fs::path caseDir = kGoldenDir / "cases" / GetParam();
-    const fs::path scratch = ScratchDir("golden_" + GetParam());
-    const CliOutcome outcome = RunCli(ArgumentsFor(caseDir, scratch), caseDir, scratch);
+    const ScratchDir scratchDir;
+    const fs::path& scratch = scratchDir.Path();
+    const ProcessResult outcome = RunCli(ArgumentsFor(caseDir, scratch), {}, caseDir);
 
     const int expectedExit = ExpectedExitCode(caseDir);
-    ASSERT_EQ(outcome.exitCode, expectedExit) << outcome.standardError;
+    ASSERT_EQ(outcome.exitCode, expectedExit) << outcome.err;
     if (expectedExit == 0) {
-        EXPECT_EQ(ReadBytes(scratch / "result.txt"), WithCrLf(ReadBytes(caseDir / "result.txt")));
+        EXPECT_EQ(ReadFileBytes(scratch / "result.txt"),
+                  WithCrLf(ReadFileBytes(caseDir / "result.txt")));
     } else {
         EXPECT_FALSE(fs::exists(scratch / "result.txt"));
-        const auto expectedError = SplitLines(ReadBytes(caseDir / "stderr.txt"));
+        const auto expectedError = SplitLines(ReadFileBytes(caseDir / "stderr.txt"));
         ASSERT_EQ(expectedError.size(), 1U) << "stderr.txt holds the error text";
-        EXPECT_NE(outcome.standardError.find(expectedError.front()), std::string::npos)
-            << outcome.standardError;
+        EXPECT_NE(outcome.err.find(expectedError.front()), std::string::npos) << outcome.err;
     }
-    EXPECT_EQ(NormalisedReport(ReadBytes(scratch / "report.jsonl")),
-              NormalisedReport(ReadBytes(caseDir / "report.jsonl")));
+    EXPECT_EQ(NormalisedReport(ReadFileBytes(scratch / "report.jsonl")),
+              NormalisedReport(ReadFileBytes(caseDir / "report.jsonl")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames()),
                          [](const auto& param) { return param.param; });
 
 } // namespace
-} // namespace scrivane::golden
+} // namespace scrivane::test
