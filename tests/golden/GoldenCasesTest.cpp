@@ -1,10 +1,14 @@
 // One test per folder of cases/: the folder's source converted by scrivane-cli must give the
 // folder's expected result, report and exit code. The layout is described in README.md.
+// With SCRIVANE_UPDATE_GOLDEN set, the expected files a run disagrees with are written from the
+// run before the checks; the files it agrees with are left alone. Review the diff before
+// committing them.
 #include "CliRun.h"
 #include "FileBytes.h"
 #include "ScratchDir.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -84,6 +88,60 @@ int ExpectedExitCode(const fs::path& caseDir) {
     return text.empty() ? 0 : std::stoi(text);
 }
 
+std::vector<std::string> ExpectedError(const fs::path& caseDir) {
+    return SplitLines(ReadFileBytes(caseDir / "stderr.txt"));
+}
+
+bool ErrorAsExpected(const std::vector<std::string>& expected, const std::string& standardError) {
+    return expected.size() == 1 && standardError.find(expected.front()) != std::string::npos;
+}
+
+// The inverse of WithCrLf. A result with any other line end does not come back the same, so
+// the checks after an update still fail on it.
+std::string WithoutCrLf(const std::string& result) {
+    std::string text;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (result[i] != '\r' || i + 1 == result.size() || result[i + 1] != '\n') {
+            text += result[i];
+        }
+    }
+    return text;
+}
+
+// The last line the program wrote to standard error, without the program's name in front.
+std::string ErrorText(const std::string& standardError) {
+    const auto lines = SplitLines(standardError);
+    const std::string last = lines.empty() ? "" : lines.back();
+    const std::string_view prefix = "scrivane-cli: ";
+    return last.starts_with(prefix) ? last.substr(prefix.size()) : last;
+}
+
+void UpdateCase(const fs::path& caseDir, const fs::path& scratch, const ProcessResult& run) {
+    if (run.exitCode != ExpectedExitCode(caseDir)) {
+        if (run.exitCode == 0) {
+            fs::remove(caseDir / "exit");
+        } else {
+            WriteFileBytes(caseDir / "exit", std::to_string(run.exitCode) + "\n");
+        }
+    }
+    if (run.exitCode == 0) {
+        fs::remove(caseDir / "stderr.txt");
+        const std::string result = ReadFileBytes(scratch / "result.txt");
+        if (result != WithCrLf(ReadFileBytes(caseDir / "result.txt"))) {
+            WriteFileBytes(caseDir / "result.txt", WithoutCrLf(result));
+        }
+    } else {
+        fs::remove(caseDir / "result.txt");
+        if (!ErrorAsExpected(ExpectedError(caseDir), run.err)) {
+            WriteFileBytes(caseDir / "stderr.txt", ErrorText(run.err) + "\n");
+        }
+    }
+    const std::string report = ReadFileBytes(scratch / "report.jsonl");
+    if (NormalisedReport(report) != NormalisedReport(ReadFileBytes(caseDir / "report.jsonl"))) {
+        WriteFileBytes(caseDir / "report.jsonl", report);
+    }
+}
+
 class GoldenCase : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenCase, ConvertsAsExpected) {
@@ -91,6 +149,9 @@ TEST_P(GoldenCase, ConvertsAsExpected) {
     const ScratchDir scratchDir;
     const fs::path& scratch = scratchDir.Path();
     const ProcessResult outcome = RunCli(ArgumentsFor(caseDir, scratch), {}, caseDir);
+    if (std::getenv("SCRIVANE_UPDATE_GOLDEN") != nullptr) {
+        UpdateCase(caseDir, scratch, outcome);
+    }
 
     const int expectedExit = ExpectedExitCode(caseDir);
     ASSERT_EQ(outcome.exitCode, expectedExit) << outcome.err;
@@ -99,9 +160,9 @@ TEST_P(GoldenCase, ConvertsAsExpected) {
                   WithCrLf(ReadFileBytes(caseDir / "result.txt")));
     } else {
         EXPECT_FALSE(fs::exists(scratch / "result.txt"));
-        const auto expectedError = SplitLines(ReadFileBytes(caseDir / "stderr.txt"));
+        const auto expectedError = ExpectedError(caseDir);
         ASSERT_EQ(expectedError.size(), 1U) << "stderr.txt holds the error text";
-        EXPECT_NE(outcome.err.find(expectedError.front()), std::string::npos) << outcome.err;
+        EXPECT_TRUE(ErrorAsExpected(expectedError, outcome.err)) << outcome.err;
     }
     EXPECT_EQ(NormalisedReport(ReadFileBytes(scratch / "report.jsonl")),
               NormalisedReport(ReadFileBytes(caseDir / "report.jsonl")));
