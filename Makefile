@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test asan-test fuzz fuzz-build bench format tidy clean
+.PHONY: deps build run test asan-test fuzz fuzz-build bench format format-check tidy clean
 
 deps:
 	./scripts/install-deps.sh
@@ -40,11 +40,15 @@ bench: build
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-# GCC's compile flags include warnings clang does not know; they are not ours to check.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# Any finding fails. GCC's compile flags include warnings clang does not know; they are not ours
+# to check.
 tidy: build
 	git ls-files 'lexer/*.cpp' 'engine/*.cpp' 'cli/*.cpp' 'app/*.cpp' 'app/builder/*.cpp' | \
-	    grep -v Win32 | xargs clang-tidy -p build --quiet \
-	    --extra-arg=-Wno-unknown-warning-option
+	    grep -v Win32 | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet \
+	    --warnings-as-errors='*' --extra-arg=-Wno-unknown-warning-option
 
 clean:
 	rm -rf build build-asan build-fuzz
