@@ -3,6 +3,7 @@
 #include "Sanny.h"
 #include "SourceLines.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace scrivane::cli {
@@ -19,19 +20,21 @@ void PrintToken(const TSynSannySyn& lexer, std::ostream& out) {
 
 void AppendEscaped(std::string_view bytes, std::ostream& out) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    struct NamedEscape {
+        char byte;
+        std::string_view text;
+    };
+    static constexpr NamedEscape kNamed[] = {
+        {'\r', "\\r"}, {'\n', "\\n"}, {'\t', "\\t"}, {'\\', "\\\\"}};
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '\r': out << "\\r"; break;
-        case '\n': out << "\\n"; break;
-        case '\t': out << "\\t"; break;
-        case '\\': out << "\\\\"; break;
-        default:
-            if (c < 32 || c >= 127) {
-                out << "\\x" << kHex[c >> 4] << kHex[c & 0xF];
-            } else {
-                out << ch;
-            }
+        const auto* named = std::ranges::find(kNamed, ch, &NamedEscape::byte);
+        if (named != std::ranges::end(kNamed)) {
+            out << named->text;
+        } else if (c < 32 || c >= 127) {
+            out << "\\x" << kHex[c >> 4] << kHex[c & 0xF];
+        } else {
+            out << ch;
         }
     }
 }

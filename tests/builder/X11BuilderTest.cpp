@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace scrivane;
+using scrivane::test::TChildProcess;
 
 namespace {
 

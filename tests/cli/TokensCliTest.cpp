@@ -1,5 +1,6 @@
 // `scrivane-cli tokens`: both output modes, standard input, byte escaping and the exit codes.
 #include "CliRun.h"
+#include "ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,20 @@ const std::string kOpcodeTokens = "0\ttkOpcode\tvkGlobal\t0001\n"
 
 TEST(TokensVerb, PrintsEveryTokenOfAFileDownToTheEnd) {
     const ScratchDir dir;
-    const CliResult r = RunCli({"tokens", dir.Write("a.txt", kOpcodeLine)});
+    const ProcessResult r = RunCli({"tokens", dir.Write("a.txt", kOpcodeLine).string()});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, kOpcodeTokens);
     EXPECT_EQ(r.err, "");
 }
 
 TEST(TokensVerb, DashReadsStandardInput) {
-    const CliResult r = RunCli({"tokens", "-"}, kOpcodeLine);
+    const ProcessResult r = RunCli({"tokens", "-"}, kOpcodeLine);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, kOpcodeTokens);
 }
 
 TEST(TokensVerb, EscapesControlAndHighBytes) {
-    const CliResult r = RunCli({"tokens", "-"}, "'a\\b\t\x01\x1f\x7f\x80\xff~'\r\n"s);
+    const ProcessResult r = RunCli({"tokens", "-"}, "'a\\b\t\x01\x1f\x7f\x80\xff~'\r\n"s);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "0\ttkString\tvkGlobal\t'a\\\\b\\t\\x01\\x1F\\x7F\\x80\\xFF~'\n"
                      "12\ttkSpace\tvkGlobal\t\\r\\n\n"
@@ -40,14 +41,14 @@ TEST(TokensVerb, EscapesControlAndHighBytes) {
 }
 
 TEST(TokensVerb, StopsAtTheFirstNulByte) {
-    const CliResult r = RunCli({"tokens", "-"}, "ab\0cd"s);
+    const ProcessResult r = RunCli({"tokens", "-"}, "ab\0cd"s);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "0\ttkIdentifier\tvkGlobal\tab\n"
                      "2\ttkNull\tvkGlobal\t\n");
 }
 
 TEST(TokensVerb, EmptyTextIsJustTheEnd) {
-    const CliResult r = RunCli({"tokens", "-"}, "");
+    const ProcessResult r = RunCli({"tokens", "-"}, "");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "0\ttkNull\tvkGlobal\t\n");
 }
@@ -66,11 +67,11 @@ TEST(TokensVerb, LinesModeCarriesTheRangeAndPrintsIt) {
                              "4\trange\t0\n"
                              "5\trange\t0\n";
     const ScratchDir dir;
-    const CliResult fromFile = RunCli({"tokens", "--lines", dir.Write("a.txt", text)});
+    const ProcessResult fromFile = RunCli({"tokens", "--lines", dir.Write("a.txt", text).string()});
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.out, want);
 
-    const CliResult fromStdin = RunCli({"tokens", "-", "--lines"}, text);
+    const ProcessResult fromStdin = RunCli({"tokens", "-", "--lines"}, text);
     EXPECT_EQ(fromStdin.exitCode, 0);
     EXPECT_EQ(fromStdin.out, want);
 }
@@ -83,7 +84,7 @@ TEST(TokensVerb, UsageErrorsExitWithTwo) {
                                                          {"no-such-verb"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const CliResult r = RunCli(args);
+        const ProcessResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err, "");
@@ -91,16 +92,16 @@ TEST(TokensVerb, UsageErrorsExitWithTwo) {
 }
 
 TEST(TokensVerb, HelpExitsWithZero) {
-    const CliResult r = RunCli({"tokens", "--help"});
+    const ProcessResult r = RunCli({"tokens", "--help"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("--lines"), std::string::npos);
 }
 
 TEST(TokensVerb, UnreadableSourceExitsWithTwoNamingIt) {
     const ScratchDir dir;
-    for (const std::string& path : {dir.Path() + "/missing.txt", dir.Path()}) {
+    for (const std::string& path : {(dir.Path() / "missing.txt").string(), dir.Path().string()}) {
         SCOPED_TRACE(path);
-        const CliResult r = RunCli({"tokens", path});
+        const ProcessResult r = RunCli({"tokens", path});
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(path), std::string::npos) << r.err;

@@ -1,6 +1,8 @@
 // The convert verb as a program: streams, files, exit codes and help, beyond what the golden
 // cases check.
-#include "CliProcess.h"
+#include "CliRun.h"
+#include "FileBytes.h"
+#include "ScratchDir.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace scrivane::golden {
+namespace scrivane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,15 +30,12 @@ constexpr const char* kFailingSource = "$A[99999999999] = 1";
 class ConvertCli : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = ScratchDir(std::string("cli_") + info->name());
-        WriteBytes(dir_ / "source.txt", kSource);
-        WriteBytes(dir_ / "failing.txt", kFailingSource);
-        fs::create_directories(dir_ / "streams");
+        WriteFileBytes(dir_ / "source.txt", kSource);
+        WriteFileBytes(dir_ / "failing.txt", kFailingSource);
     }
 
     // The shared builder files, unless the test names its own.
-    CliOutcome Convert(std::vector<std::string> arguments, const std::string& input = {}) {
+    ProcessResult Convert(std::vector<std::string> arguments, const std::string& input = {}) {
         arguments.insert(arguments.begin(), "convert");
         for (const auto& [option, file] :
              {std::pair{"--keywords", "keywords.txt"},
@@ -45,7 +44,7 @@ protected:
                 arguments.insert(arguments.end(), {option, (kBuilderDir / file).string()});
             }
         }
-        return RunCli(arguments, dir_, dir_ / "streams", input);
+        return RunCli(arguments, input, dir_);
     }
 
     // Files of the folder other than the ones a test made itself: left-over temporary files.
@@ -60,67 +59,65 @@ protected:
         return stray;
     }
 
-    fs::path dir_;
+    const ScratchDir scratch_;
+    const fs::path& dir_ = scratch_.Path();
 };
 
 TEST_F(ConvertCli, ResultOnStandardOutputAndPlainReportOnStandardError) {
-    const CliOutcome outcome = Convert({"source.txt"});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
-    EXPECT_EQ(outcome.standardOutput, kResult);
-    EXPECT_NE(outcome.standardError.find("info: Сканирование кода...\n"), std::string::npos);
-    EXPECT_NE(outcome.standardError.find(
-                  "info, line 2: Выбрано действие: заменить на Cleo-вариант опкода\n"),
+    const ProcessResult outcome = Convert({"source.txt"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, kResult);
+    EXPECT_NE(outcome.err.find("info: Сканирование кода...\n"), std::string::npos);
+    EXPECT_NE(outcome.err.find("info, line 2: Выбрано действие: заменить на Cleo-вариант опкода\n"),
               std::string::npos)
-        << outcome.standardError;
+        << outcome.err;
 }
 
 TEST_F(ConvertCli, ReadsTheSourceFromStandardInput) {
-    const CliOutcome outcome = Convert({"-", "--report", "report.jsonl"}, kSource);
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
-    EXPECT_EQ(outcome.standardOutput, kResult);
+    const ProcessResult outcome = Convert({"-", "--report", "report.jsonl"}, kSource);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, kResult);
 }
 
 TEST_F(ConvertCli, ReportLinesAreCompactJsonInUtf8) {
-    const CliOutcome outcome = Convert({"source.txt", "-o", "out.txt", "--report", "r.jsonl"});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
-    const std::string report = ReadBytes(dir_ / "r.jsonl");
+    const ProcessResult outcome = Convert({"source.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::string report = ReadFileBytes(dir_ / "r.jsonl");
     EXPECT_EQ(report.substr(0, report.find('\n') + 1),
               "{\"level\":0,\"line\":null,\"message\":\"Сканирование кода...\"}\n");
     EXPECT_NE(report.find("{\"level\":0,\"line\":2,\"message\":\"Выбрано действие: заменить на "
                           "Cleo-вариант опкода\"}\n"),
               std::string::npos)
         << report;
-    EXPECT_TRUE(outcome.standardOutput.empty());
-    EXPECT_TRUE(outcome.standardError.empty()) << outcome.standardError;
+    EXPECT_TRUE(outcome.out.empty());
+    EXPECT_TRUE(outcome.err.empty()) << outcome.err;
 }
 
 TEST_F(ConvertCli, AFailedRunKeepsTheOutputFileAndStillWritesTheReport) {
-    WriteBytes(dir_ / "out.txt", "old result");
-    const CliOutcome outcome = Convert({"failing.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    WriteFileBytes(dir_ / "out.txt", "old result");
+    const ProcessResult outcome = Convert({"failing.txt", "-o", "out.txt", "--report", "r.jsonl"});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_NE(outcome.standardError.find("'99999999999' is not a valid integer value"),
-              std::string::npos)
-        << outcome.standardError;
-    EXPECT_EQ(ReadBytes(dir_ / "out.txt"), "old result");
-    EXPECT_NE(ReadBytes(dir_ / "r.jsonl").find("\"Преобразование...\""), std::string::npos);
-    EXPECT_TRUE(outcome.standardOutput.empty());
+    EXPECT_NE(outcome.err.find("'99999999999' is not a valid integer value"), std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(ReadFileBytes(dir_ / "out.txt"), "old result");
+    EXPECT_NE(ReadFileBytes(dir_ / "r.jsonl").find("\"Преобразование...\""), std::string::npos);
+    EXPECT_TRUE(outcome.out.empty());
     EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt", "r.jsonl"}),
               std::vector<std::string>{});
 }
 
 TEST_F(ConvertCli, AFailedRunWritesNothingToStandardOutput) {
-    const CliOutcome outcome = Convert({"failing.txt"});
+    const ProcessResult outcome = Convert({"failing.txt"});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_TRUE(outcome.standardOutput.empty());
-    EXPECT_NE(outcome.standardError.find("info: Преобразование...\n"), std::string::npos)
-        << outcome.standardError;
+    EXPECT_TRUE(outcome.out.empty());
+    EXPECT_NE(outcome.err.find("info: Преобразование...\n"), std::string::npos) << outcome.err;
 }
 
 TEST_F(ConvertCli, ASuccessfulRunReplacesTheOutputFileWhole) {
-    WriteBytes(dir_ / "out.txt", std::string(100000, 'x'));
-    const CliOutcome outcome = Convert({"source.txt", "-o", "out.txt", "--report", "r.jsonl"});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
-    EXPECT_EQ(ReadBytes(dir_ / "out.txt"), kResult);
+    WriteFileBytes(dir_ / "out.txt", std::string(100000, 'x'));
+    const ProcessResult outcome = Convert({"source.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(ReadFileBytes(dir_ / "out.txt"), kResult);
     EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt", "r.jsonl"}),
               std::vector<std::string>{});
 }
@@ -132,9 +129,9 @@ TEST_F(ConvertCli, ConvertsASourceOfSeveralMegabytes) {
     for (std::size_t i = 0; i < kLines; ++i) {
         source += "$X = 1\r\n";
     }
-    WriteBytes(dir_ / "big.txt", source + "0001: wait 0");
-    const CliOutcome outcome = Convert({"big.txt", "-o", "out.txt", "--report", "r.jsonl"});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    WriteFileBytes(dir_ / "big.txt", source + "0001: wait 0");
+    const ProcessResult outcome = Convert({"big.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
 
     std::string expected = "{$CLEO}\r\n\r\n0A95: enable_thread_saving\r\n\r\nconst\r\n"
                            "  _X = 0@\r\nend\r\n\r\n";
@@ -142,7 +139,7 @@ TEST_F(ConvertCli, ConvertsASourceOfSeveralMegabytes) {
         expected += "_X = 1\r\n";
     }
     expected += "0001: wait 0\r\n";
-    EXPECT_TRUE(ReadBytes(dir_ / "out.txt") == expected);
+    EXPECT_TRUE(ReadFileBytes(dir_ / "out.txt") == expected);
 }
 
 // A report of megabytes goes to its file in pieces while the run goes on; all of it arrives.
@@ -152,12 +149,12 @@ TEST_F(ConvertCli, AReportOfMegabytesArrivesWholeAndInOrder) {
     for (int i = 0; i < kVariables; ++i) {
         source += "$V" + std::to_string(i) + " = 1\r\n";
     }
-    WriteBytes(dir_ / "many.txt", source);
-    const CliOutcome outcome = Convert({"many.txt", "-o", "out.txt", "--report", "r.jsonl"});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    WriteFileBytes(dir_ / "many.txt", source);
+    const ProcessResult outcome = Convert({"many.txt", "-o", "out.txt", "--report", "r.jsonl"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
 
     std::vector<std::string> lines;
-    std::istringstream report(ReadBytes(dir_ / "r.jsonl"));
+    std::istringstream report(ReadFileBytes(dir_ / "r.jsonl"));
     for (std::string line; std::getline(report, line);) {
         lines.push_back(line);
     }
@@ -172,14 +169,13 @@ TEST_F(ConvertCli, AReportOfMegabytesArrivesWholeAndInOrder) {
 }
 
 TEST_F(ConvertCli, AReportThatCannotBeWrittenLeavesTheOutputFileAlone) {
-    WriteBytes(dir_ / "out.txt", "old result");
-    const CliOutcome outcome =
+    WriteFileBytes(dir_ / "out.txt", "old result");
+    const ProcessResult outcome =
         Convert({"source.txt", "-o", "out.txt", "--report", "no-such-dir/r.jsonl"});
     EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_NE(outcome.standardError.find("no-such-dir/r.jsonl"), std::string::npos)
-        << outcome.standardError;
-    EXPECT_EQ(outcome.standardError.find("out.txt"), std::string::npos) << outcome.standardError;
-    EXPECT_EQ(ReadBytes(dir_ / "out.txt"), "old result");
+    EXPECT_NE(outcome.err.find("no-such-dir/r.jsonl"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("out.txt"), std::string::npos) << outcome.err;
+    EXPECT_EQ(ReadFileBytes(dir_ / "out.txt"), "old result");
     EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "out.txt"}), std::vector<std::string>{});
 }
 
@@ -197,17 +193,17 @@ std::string Drain(int fd) {
 // through (a rename would have put a plain file in its place). The report is small enough to
 // wait in the pipe until the program ends.
 TEST_F(ConvertCli, LinksStayAndPipesAreWrittenThrough) {
-    WriteBytes(dir_ / "real.txt", "old result");
+    WriteFileBytes(dir_ / "real.txt", "old result");
     fs::create_symlink("real.txt", dir_ / "link.txt");
     ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
     const int reader = ::open((dir_ / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    const CliOutcome outcome = Convert({"source.txt", "-o", "link.txt", "--report", "pipe"});
+    const ProcessResult outcome = Convert({"source.txt", "-o", "link.txt", "--report", "pipe"});
     const std::string piped = Drain(reader);
     ::close(reader);
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
-    EXPECT_EQ(ReadBytes(dir_ / "real.txt"), kResult);
+    EXPECT_EQ(ReadFileBytes(dir_ / "real.txt"), kResult);
     EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
     EXPECT_NE(piped.find("\"Преобразование...\""), std::string::npos) << piped;
     EXPECT_EQ(StrayFiles({"source.txt", "failing.txt", "real.txt", "link.txt", "pipe"}),
@@ -217,19 +213,19 @@ TEST_F(ConvertCli, LinksStayAndPipesAreWrittenThrough) {
 // "/dev/stderr" is the stream the program was given: with it appending to a log, the report
 // goes after the log's lines, and the log stays the file it was.
 TEST_F(ConvertCli, AnInheritedStreamIsWrittenInPlace) {
-    WriteBytes(dir_ / "log.txt", "earlier line\n");
+    WriteFileBytes(dir_ / "log.txt", "earlier line\n");
     const fs::path kept = dir_ / "kept.txt";
     fs::create_hard_link(dir_ / "log.txt", kept);
-    const std::string command =
-        "cd '" + dir_.string() +
-        "' && '" SCRIVANE_CLI_PATH "' convert source.txt -o out.txt --keywords '" +
-        (kBuilderDir / "keywords.txt").string() + "' --custom-variables '" +
-        (kBuilderDir / "CustomVariables.ini").string() + "' --report /dev/stderr 2>>log.txt";
+    const std::string command = "cd '" + dir_.string() + "' && '" + std::string(CliPath()) +
+                                "' convert source.txt -o out.txt --keywords '" +
+                                (kBuilderDir / "keywords.txt").string() + "' --custom-variables '" +
+                                (kBuilderDir / "CustomVariables.ini").string() +
+                                "' --report /dev/stderr 2>>log.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string log = ReadBytes(kept);
+    const std::string log = ReadFileBytes(kept);
     EXPECT_EQ(log.rfind("earlier line\n", 0), 0U) << log;
     EXPECT_NE(log.find("\"Преобразование...\""), std::string::npos) << log;
-    EXPECT_EQ(ReadBytes(dir_ / "log.txt"), log);
+    EXPECT_EQ(ReadFileBytes(dir_ / "log.txt"), log);
 }
 
 TEST_F(ConvertCli, FilesThatCannotBeReadOrWrittenExitWithTwo) {
@@ -244,10 +240,10 @@ TEST_F(ConvertCli, FilesThatCannotBeReadOrWrittenExitWithTwo) {
     };
     for (const auto& arguments : cases) {
         const std::string& file = arguments.size() == 1 ? arguments[0] : arguments.back();
-        const CliOutcome outcome = Convert(arguments);
+        const ProcessResult outcome = Convert(arguments);
         EXPECT_EQ(outcome.exitCode, 2) << file;
-        EXPECT_TRUE(outcome.standardOutput.empty()) << file;
-        EXPECT_NE(outcome.standardError.find(file), std::string::npos) << outcome.standardError;
+        EXPECT_TRUE(outcome.out.empty()) << file;
+        EXPECT_NE(outcome.err.find(file), std::string::npos) << outcome.err;
     }
 }
 
@@ -263,21 +259,21 @@ TEST_F(ConvertCli, UsageErrorsExitWithTwo) {
         {"source.txt", "--name", "WORKER=\xE2\x9C\x93"},
     };
     for (const auto& arguments : cases) {
-        const CliOutcome outcome = Convert(arguments);
+        const ProcessResult outcome = Convert(arguments);
         EXPECT_EQ(outcome.exitCode, 2) << (arguments.empty() ? "" : arguments.back());
-        EXPECT_TRUE(outcome.standardOutput.empty());
+        EXPECT_TRUE(outcome.out.empty());
     }
 }
 
 TEST_F(ConvertCli, HelpDocumentsEveryOptionAndTheExitCodes) {
-    const CliOutcome outcome = RunCli({"convert", "--help"}, dir_, dir_ / "streams");
+    const ProcessResult outcome = RunCli({"convert", "--help"}, {}, dir_);
     ASSERT_EQ(outcome.exitCode, 0);
     for (const char* text : {"SOURCE", "--output", "--keywords", "--custom-variables", "--type",
                              "--close-gaps", "--report", "--encoding", "--thread-create", "--name",
                              "--mission-start", "--mission-name", "\"line\":null", "Exit status"}) {
-        EXPECT_NE(outcome.standardOutput.find(text), std::string::npos) << text;
+        EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
     }
 }
 
 } // namespace
-} // namespace scrivane::golden
+} // namespace scrivane::test

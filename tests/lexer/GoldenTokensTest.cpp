@@ -2,12 +2,12 @@
 // modes and compared with NAME.tokens and NAME.lines. With SCRIVANE_UPDATE_GOLDEN set, the
 // listings are written instead; review the diff before committing them.
 #include "CliRun.h"
+#include "FileBytes.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace scrivane::test {
@@ -32,16 +32,16 @@ void CheckListing(const std::string& name, const std::vector<std::string>& flags
     std::vector<std::string> args = {"tokens"};
     args.insert(args.end(), flags.begin(), flags.end());
     args.push_back((dir / (name + ".txt")).string());
-    const CliResult r = RunCli(args);
+    const ProcessResult r = RunCli(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     const fs::path expected = dir / (name + extension);
     if (std::getenv("SCRIVANE_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(expected, std::ios::binary) << r.out;
+        WriteFileBytes(expected, r.out);
         return;
     }
     ASSERT_TRUE(fs::exists(expected)) << expected << " is missing";
-    EXPECT_EQ(r.out, ReadFileBytes(expected.string())) << "listing " << expected;
+    EXPECT_EQ(r.out, ReadFileBytes(expected)) << "listing " << expected;
 }
 
 class GoldenTokens : public testing::TestWithParam<std::string> {};
