@@ -24,15 +24,4 @@ void FillVariableTables(RunContext& run);
 void WriteHeaderAndConstants(RunContext& run);
 void WriteLines(RunContext& run);
 
-// The decimal number before the first "@" of a local's name; EConvertError when it is not a
-// valid 32-bit whole number.
-std::int32_t LocalNumberOf(std::string_view name);
-
-// The global's constant name: "$" (or the "$" after a type letter) becomes "_".
-std::string ConstantNameOf(std::string_view global);
-
-// "$" and the following letters, digits and "_" from the first "$" at or after 1-based
-// `position`; empty when the line has no "$" there.
-std::string_view ExtractDollarName(std::string_view line, std::size_t position);
-
 } // namespace scrivane

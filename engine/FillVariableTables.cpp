@@ -6,6 +6,12 @@
 namespace scrivane {
 namespace {
 
+// The decimal number before the first "@" of a local's name; EConvertError when it is not a
+// valid 32-bit whole number.
+std::int32_t LocalNumberOf(std::string_view name) {
+    return StrToInt(name.substr(0, name.find('@')));
+}
+
 // A local written plainly as decimal digits and "@" (never with a type letter), with the
 // number being the canonical decimal form (so "05@" is not "5@").
 bool IsPlainLocalName(std::string_view name, std::int64_t number) {
@@ -72,10 +78,6 @@ void PlaceGlobals(RunContext& run) {
 }
 
 } // namespace
-
-std::int32_t LocalNumberOf(std::string_view name) {
-    return StrToInt(name.substr(0, name.find('@')));
-}
 
 void FillVariableTables(RunContext& run) {
     BuildLocalArrays(run);

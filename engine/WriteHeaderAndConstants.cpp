@@ -27,14 +27,15 @@ std::string ConstantValue(const ConversionState& st, std::size_t i) {
     return value;
 }
 
-} // namespace
-
+// The global's constant name: "$" (or the "$" after a type letter) becomes "_".
 std::string ConstantNameOf(std::string_view global) {
     std::string name(global);
     const std::size_t dollar = IsTypedGlobal(global) ? 1 : 0;
     name[dollar] = '_';
     return name;
 }
+
+} // namespace
 
 void WriteHeaderAndConstants(RunContext& run) {
     ConversionState& st = run.state;

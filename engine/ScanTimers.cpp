@@ -9,6 +9,20 @@
 namespace scrivane {
 namespace {
 
+// "$" and the following letters, digits and "_" from the first "$" at or after 1-based
+// `position`; empty when the line has no "$" there.
+std::string_view ExtractDollarName(std::string_view line, std::size_t position) {
+    const auto dollar = line.find('$', position - 1);
+    if (dollar == std::string_view::npos) {
+        return {};
+    }
+    std::size_t end = dollar + 1;
+    while (end < line.size() && IsWordChar(line[end])) {
+        ++end;
+    }
+    return line.substr(dollar, end - dollar);
+}
+
 constexpr std::array<std::string_view, 11> kTimerGlobals = {"$6693", "$6704", "$6873", "$6960",
                                                             "$7012", "$7234", "$7235", "$7301",
                                                             "$7318", "$1796", "$7422"};
@@ -92,18 +106,6 @@ private:
 };
 
 } // namespace
-
-std::string_view ExtractDollarName(std::string_view line, std::size_t position) {
-    const auto dollar = line.find('$', position - 1);
-    if (dollar == std::string_view::npos) {
-        return {};
-    }
-    std::size_t end = dollar + 1;
-    while (end < line.size() && IsWordChar(line[end])) {
-        ++end;
-    }
-    return line.substr(dollar, end - dollar);
-}
 
 void ScanTimers(RunContext& run) {
     TimerScanner scanner(run);
