@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 
 namespace scrivane {
 namespace {
@@ -24,23 +26,33 @@ bool IsAscii(char c) {
     return static_cast<std::uint8_t>(c) < 0x80;
 }
 
-// Well-formed UTF-8 as it is, with U+FFFD in place of each maximal subpart that is not.
-std::string ReplaceIllFormed(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t copied = 0;
-    for (std::size_t i = 0; i < text.size();) {
+// Where the next maximal subpart that is not well-formed UTF-8 starts, from `from` on, and its
+// length; text.size() when there is none.
+std::pair<std::size_t, std::size_t> NextIllFormed(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size();) {
         if (IsAscii(text[i])) {
             ++i;
             continue;
         }
         const Utf8Char c = ReadUtf8(text, i);
         if (!c.wellFormed) {
-            out.append(text.substr(copied, i - copied));
-            AppendUtf8(out, kReplacementCharacter);
-            copied = i + c.length;
+            return {i, c.length};
         }
         i += c.length;
+    }
+    return {text.size(), 0};
+}
+
+// Well-formed UTF-8 as it is, with U+FFFD in place of each maximal subpart that is not.
+std::string ReplaceIllFormed(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (auto [at, length] = NextIllFormed(text, 0); at < text.size();
+         std::tie(at, length) = NextIllFormed(text, copied)) {
+        out.append(text.substr(copied, at - copied));
+        AppendUtf8(out, kReplacementCharacter);
+        copied = at + length;
     }
     out.append(text.substr(copied));
     return out;
@@ -123,18 +135,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        if (IsAscii(text[i])) {
-            ++i;
-            continue;
-        }
-        const Utf8Char c = ReadUtf8(text, i);
-        if (!c.wellFormed) {
-            return false;
-        }
-        i += c.length;
-    }
-    return true;
+    return NextIllFormed(text, 0).first == text.size();
 }
 
 bool HasNonAscii(std::string_view bytes) {

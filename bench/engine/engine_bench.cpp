@@ -85,22 +85,15 @@ void BM_ConversionInPieces(benchmark::State& state) {
 
 // 100,000 lines and 3 MB are as large as real scripts get; 1,000,000 lines shows how the run
 // grows beyond them.
-constexpr std::int64_t kThreeMegabytes = 132'000;
+void SourceSizes(benchmark::internal::Benchmark* b) {
+    for (const std::int64_t lines : {10'000, 100'000, 132'000, 1'000'000}) {
+        b->Arg(lines);
+    }
+    b->UseRealTime()->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK(BM_Conversion)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(kThreeMegabytes)
-    ->Arg(1'000'000)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConversionInPieces)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(kThreeMegabytes)
-    ->Arg(1'000'000)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Conversion)->Apply(SourceSizes);
+BENCHMARK(BM_ConversionInPieces)->Apply(SourceSizes);
 
 } // namespace
 
