@@ -4,6 +4,20 @@
 #include "EngineText.h"
 
 namespace scrivane {
+namespace {
+
+// The value of digits already known to be hexadecimal: nearly every line starts with four of
+// them, so they are read without the checks HexToInt makes.
+std::uint32_t KnownHexValue(std::string_view digits) {
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        const auto lower = static_cast<std::uint32_t>(c | 0x20);
+        value = value * 16u + (c <= '9' ? lower - '0' : lower - 'a' + 10);
+    }
+    return value;
+}
+
+} // namespace
 
 std::size_t SkipLineLead(std::string_view line, std::size_t position) {
     std::size_t p = position;
@@ -47,7 +61,7 @@ std::uint32_t LineOpcodeOf(std::string_view line, const ReferenceTables& tables,
     }
     const char c = line[p - 1];
     if (c == '0' || c == '8') {
-        return HasOpcodeForm(line, p) ? HexToInt(line.substr(p - 1, 4), tx) : 0;
+        return HasOpcodeForm(line, p) ? KnownHexValue(line.substr(p - 1, 4)) : 0;
     }
     if (!IsWordStart(c)) {
         return 0;

@@ -16,10 +16,11 @@ constexpr bool IsTypeLetter(char c) {
     return c == 's' || c == 'S' || c == 'v' || c == 'V';
 }
 
-// The characters at which the scan has something to decide.
+// The characters at which the scan has something to decide, and the NUL that a string keeps
+// after its end, so that the scan between stops needs no bounds check.
 constexpr std::array<bool, 256> MakeStops(bool digits) {
     std::array<bool, 256> stops{};
-    for (const char c : {'\'', '"', '{', '/', '$'}) {
+    for (const char c : {'\'', '"', '{', '/', '$', '\0'}) {
         stops[static_cast<unsigned char>(c)] = true;
     }
     for (char c = '0'; digits && c <= '9'; ++c) {
@@ -61,12 +62,11 @@ public:
     }
 
 private:
-    // The text's start and size are held apart from the string, which the rewrites change, so
-    // that the scan over the bytes between stops keeps them in registers.
+    // The text's start is held apart from the string, which the rewrites change, so that the
+    // scan over the bytes between stops keeps it in a register.
     [[nodiscard]] std::size_t NextStop(std::size_t i, const std::array<bool, 256>& stops) const {
         const char* const data = s_.data();
-        const std::size_t size = s_.size();
-        while (i < size && !stops[static_cast<unsigned char>(data[i])]) {
+        while (!stops[static_cast<unsigned char>(data[i])]) {
             ++i;
         }
         return i;

@@ -147,7 +147,9 @@ private:
     void RegisterByKind(std::string_view name) {
         const VarKind k = lexer_.GetVarKind();
         if (IsGlobalKind(k)) {
-            if (!run_.tables.IsNamedGlobal(name)) {
+            // Most tokens repeat a listed name, which adding leaves as it is: one lookup
+            // settles them before the builder's names are asked.
+            if (!run_.state.GlobalVars.Contains(name) && !run_.tables.IsNamedGlobal(name)) {
                 AddVariable(true, name, SizeOfKind(k));
             }
         } else if (IsLocalKind(k)) {

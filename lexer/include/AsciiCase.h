@@ -37,28 +37,44 @@ constexpr std::uint64_t AsciiUpperWord(std::uint64_t word) {
     return word - (small >> 2);
 }
 
+// The `n` bytes at `p` (fewer than eight) as a word, the first byte lowest, the rest zero.
+// Names mostly end in such a tail: two or three loads that may overlap read it, where a copy
+// of varying length would call the library.
+inline std::uint64_t LoadShortTail(const char* p, std::size_t n) {
+    const auto byte = [p](std::size_t i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    };
+    if (n >= 4) {
+        std::uint32_t head = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        return head | static_cast<std::uint64_t>(last) << (8 * (n - 4));
+    }
+    return n == 0 ? 0 : byte(0) | byte(n / 2) | byte(n - 1);
+}
+
 // Names are short and mostly equal as bytes when they match, so whole words are compared
 // first and folded only when they differ.
 inline bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
+    const auto same = [](std::uint64_t x, std::uint64_t y) {
+        return x == y || AsciiUpperWord(x) == AsciiUpperWord(y);
+    };
     std::size_t i = 0;
     for (; i + 8 <= a.size(); i += 8) {
         std::uint64_t x = 0;
         std::uint64_t y = 0;
         std::memcpy(&x, a.data() + i, 8);
         std::memcpy(&y, b.data() + i, 8);
-        if (x != y && AsciiUpperWord(x) != AsciiUpperWord(y)) {
+        if (!same(x, y)) {
             return false;
         }
     }
-    for (; i < a.size(); ++i) {
-        if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return same(LoadShortTail(a.data() + i, a.size() - i),
+                LoadShortTail(b.data() + i, b.size() - i));
 }
 
 // Three-way comparison without regard to case.
@@ -92,9 +108,7 @@ struct CaseInsensitiveHash {
             h = Mix(h ^ (word | kFold));
         }
         if (i < text.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + i, text.size() - i);
-            h = Mix(h ^ (word | kFold));
+            h = Mix(h ^ (LoadShortTail(text.data() + i, text.size() - i) | kFold));
         }
         return static_cast<std::size_t>(Finish(h));
     }

@@ -23,10 +23,33 @@ TEST(AsciiCase, SameTextFoldsOnlyLetters) {
         {"\xE1", "\xC1", false},
         {"$NAME12\xE1", "$name12\xC1", false},
         {"$ab", "$abc", false},
+        // Only the last byte differs, for tails of each length after the whole words.
+        {"a", "b", false},
+        {"$ab", "$AC", false},
+        {"$abcd", "$ABCE", false},
+        {"$abcdef", "$ABCDEG", false},
+        {"$abcdefghij", "$ABCDEFGHIK", false},
+        {"$abcdefghij", "$ABCDEFGHIJ", true},
         {"", "", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+    }
+}
+
+// The hash reads a name's last bytes apart from its whole words; every length folds alike.
+TEST(AsciiCase, HashIgnoresCaseAtEveryLength) {
+    const std::string lower = "$abcdefghijklmnop";
+    const std::string upper = UpperKey(lower);
+    for (std::size_t n = 0; n <= lower.size(); ++n) {
+        EXPECT_EQ(CaseInsensitiveHash{}(lower.substr(0, n)),
+                  CaseInsensitiveHash{}(upper.substr(0, n)))
+            << n;
+        if (n > 0) {
+            EXPECT_NE(CaseInsensitiveHash{}(lower.substr(0, n)),
+                      CaseInsensitiveHash{}(lower.substr(0, n - 1) + "#"))
+                << n;
+        }
     }
 }
 
