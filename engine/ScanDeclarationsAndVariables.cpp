@@ -66,8 +66,8 @@ private:
     [[nodiscard]] const EngineText& tx() const { return run_.tx; }
     void Report(std::string message, int level) { run_.Report(std::move(message), level, -1); }
 
-    // The percentage only grows with the position, so it is recomputed only once the position
-    // reaches the next point where the rounded value changes.
+    // The percentage only grows with the position, so it is recomputed, and reported, only once
+    // the position reaches the next point where the rounded value changes.
     void UpdateProgress() {
         const std::int64_t pos = lexer_.GetTokenPos();
         if (pos < nextChange_) {
@@ -76,10 +76,7 @@ private:
         // 100 * pos / length rounded half away from zero; pos and length are not negative.
         const std::int64_t percent = (200 * pos + length_) / (2 * length_);
         nextChange_ = ((2 * percent + 1) * length_ + 199) / 200;
-        if (percent != lastPercent_) {
-            lastPercent_ = percent;
-            run_.host.SetProgress(static_cast<int>(percent));
-        }
+        run_.host.SetProgress(static_cast<int>(percent));
     }
 
     void SkipNoiseTokens() {
@@ -189,7 +186,6 @@ private:
     TSynSannySyn& lexer_;
     std::int64_t length_;
     std::int64_t nextChange_ = 0;
-    std::int64_t lastPercent_ = -1;
 };
 
 } // namespace

@@ -9,10 +9,10 @@
 namespace scrivane {
 namespace {
 
-// "$" and the following letters, digits and "_" from the first "$" at or after 1-based
-// `position`; empty when the line has no "$" there.
-std::string_view ExtractDollarName(std::string_view line, std::size_t position) {
-    const auto dollar = line.find('$', position - 1);
+// "$" and the following letters, digits and "_" from the line's first "$"; empty when the line
+// has none.
+std::string_view ExtractDollarName(std::string_view line) {
+    const auto dollar = line.find('$');
     if (dollar == std::string_view::npos) {
         return {};
     }
@@ -85,7 +85,7 @@ private:
     template <std::size_t N>
     void Map(NameList<std::string>& map, const std::array<std::string_view, N>& globals,
              const ReplacementKind& kind, std::string_view line, int lineNumber) {
-        const std::string_view name = ExtractDollarName(line, 1);
+        const std::string_view name = ExtractDollarName(line);
         if (name.empty() || map.Contains(name)) {
             return;
         }
