@@ -84,25 +84,54 @@ void TCodeEditor::SetEncoding(TextEncoding encoding) {
         format_.byteOrderMark = false;
     }
     lexer_->SetEncoding(encoding);
-    SendScintilla(SCI_COLOURISE, 0UL, -1L);
+    // Styles from the start again as lines come into view: colouring a text of tens of
+    // megabytes at once takes seconds.
+    SendScintilla(SCI_STARTSTYLING, 0UL);
+    viewport()->update();
 }
 
 void TCodeEditor::SetPlainText(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+    SetUtf8Text(text.toUtf8().toStdString());
+}
+
+void TCodeEditor::SetUtf8Text(std::string_view utf8) {
+    BeginReplace(utf8.size());
+    AppendUtf8(utf8);
+    EndReplace();
+}
+
+void TCodeEditor::BeginReplace(std::size_t expectedBytes) {
+    readOnlyBeforeReplace_ = isReadOnly();
+    setReadOnly(false);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    // Growing the text buffer piece by piece would copy it whole each time it fills up.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes));
+    setReadOnly(true);
+}
+
+void TCodeEditor::AppendUtf8(std::string_view utf8) {
+    setReadOnly(false);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+    setReadOnly(true);
+}
+
+void TCodeEditor::EndReplace() {
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
+    setReadOnly(readOnlyBeforeReplace_);
     RefreshGutter();
 }
 
 QString TCodeEditor::PlainText() const {
-    const long length = SendScintilla(SCI_GETLENGTH);
-    QByteArray utf8(static_cast<qsizetype>(length) + 1, '\0');
-    SendScintilla(SCI_GETTEXT, static_cast<unsigned long>(length) + 1,
-                  static_cast<void*>(utf8.data()));
-    utf8.truncate(static_cast<qsizetype>(length));
-    return QString::fromUtf8(utf8);
+    const std::string_view utf8 = Utf8View();
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string_view TCodeEditor::Utf8View() const {
+    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return {text, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH))};
 }
 
 void TCodeEditor::SetNumbering(bool shown) {

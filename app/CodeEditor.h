@@ -28,8 +28,19 @@ public:
     void SetEncoding(TextEncoding encoding);
     // Replaces the whole text; "\n" separates lines.
     void SetPlainText(const QString& text);
+    void SetUtf8Text(std::string_view utf8);
+    // The same piece by piece, so that the caller can let events through between the pieces:
+    // BeginReplace, AppendUtf8 for each piece, EndReplace. Until EndReplace the editor takes
+    // no typing and records nothing to undo. `expectedBytes` is the whole text's size, as far
+    // as the caller knows it.
+    void BeginReplace(std::size_t expectedBytes);
+    void AppendUtf8(std::string_view utf8);
+    void EndReplace();
     // The whole text, NUL characters included.
     [[nodiscard]] QString PlainText() const;
+    // The editor's own buffer, made contiguous; valid until the text next changes. (Copying it
+    // with SCI_GETTEXT goes byte by byte.)
+    [[nodiscard]] std::string_view Utf8View() const;
 
     void SetNumbering(bool shown);
     [[nodiscard]] bool Numbering() const { return numbering_; }
@@ -65,6 +76,7 @@ private:
     QsciStyle gutterStyle_;
     QMenu* contextMenu_ = nullptr;
     bool numbering_ = false;
+    bool readOnlyBeforeReplace_ = false;
     int digits_ = 4;
 };
 

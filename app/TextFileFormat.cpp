@@ -19,10 +19,22 @@ LineEndStyle DetectLineEnd(std::string_view bytes) {
     return LineEndStyle::CrLf;
 }
 
-QString NormaliseLineEnds(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+// One pass: QString::replace moves the tail once per shortened match, which on a file of
+// millions of CR LF lines takes seconds.
+QString NormaliseLineEnds(const QString& text) {
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            *to++ = QLatin1Char('\n');
+            i += static_cast<qsizetype>(i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
+        } else {
+            *to++ = c;
+        }
+    }
+    out.truncate(to - out.data());
+    return out;
 }
 
 } // namespace
@@ -73,6 +85,36 @@ std::optional<std::string> EncodeTextFile(QStringView text, const TextFileFormat
         }
     }
     return out;
+}
+
+std::optional<std::string> RunBytesFromEditor(std::string_view utf8, LineEndStyle lineEnd,
+                                              TextEncoding encoding) {
+    const std::string_view end = LineEndBytes(lineEnd);
+    std::string joined;
+    joined.reserve(utf8.size() + utf8.size() / 16);
+    for (const char c : utf8) {
+        if (c == '\n') {
+            joined += end;
+        } else {
+            joined.push_back(c);
+        }
+    }
+    if (encoding == TextEncoding::Utf8) {
+        return IsValidUtf8(joined) ? std::optional<std::string>(std::move(joined)) : std::nullopt;
+    }
+    return EncodeFromUtf8(joined, encoding);
+}
+
+std::string EditorTextFromRun(std::string_view bytes, TextEncoding encoding) {
+    std::string text = DecodeToUtf8(bytes, encoding);
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < text.size(); ++from) {
+        if (text[from] != '\r' || from + 1 == text.size() || text[from + 1] != '\n') {
+            text[to++] = text[from];
+        }
+    }
+    text.resize(to);
+    return text;
 }
 
 } // namespace scrivane

@@ -37,4 +37,13 @@ std::optional<std::string> EncodeTextFile(QStringView text, const TextFileFormat
 
 std::string_view LineEndBytes(LineEndStyle style);
 
+// An editor's UTF-8 text as a run's source bytes: "\n" becomes the line end, and the text is
+// encoded without a byte-order mark. Nothing when a character cannot be encoded (EncodeText
+// tells which one).
+std::optional<std::string> RunBytesFromEditor(std::string_view utf8, LineEndStyle lineEnd,
+                                              TextEncoding encoding);
+
+// A run's text as an editor's UTF-8 text: decoded, with "\n" for each CR LF.
+std::string EditorTextFromRun(std::string_view bytes, TextEncoding encoding);
+
 } // namespace scrivane
