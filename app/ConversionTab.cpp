@@ -107,6 +107,11 @@ QWidget* TConversionTab::MakeBottomStrip() {
     BtnOptimize = new QPushButton(QStringLiteral("Преобразовать"), strip);
     BtnOptimize->setObjectName(QStringLiteral("BtnOptimize"));
     BtnOptimize->setFixedSize(98, 20);
+    BtnStop = new QPushButton(QStringLiteral("Остановить"), strip);
+    BtnStop->setObjectName(QStringLiteral("BtnStop"));
+    BtnStop->setFixedSize(80, 20);
+    BtnStop->setEnabled(false);
+    BtnStop->setToolTip(QStringLiteral("Остановить преобразование; результат останется прежним"));
     ChNumeration = new QCheckBox(QStringLiteral("Нумерация"), strip);
     ChNumeration->setObjectName(QStringLiteral("ChNumeration"));
     ChNumeration->setFixedHeight(17);
@@ -116,11 +121,17 @@ QWidget* TConversionTab::MakeBottomStrip() {
     Gauge1->setValue(0);
     Gauge1->setTextVisible(true);
     Gauge1->setAlignment(Qt::AlignCenter);
-    Gauge1->setFixedSize(241, 18);
+    // The gauge gives way before the buttons do when the window is narrow.
+    Gauge1->setFixedHeight(18);
+    Gauge1->setMinimumWidth(60);
+    Gauge1->setMaximumWidth(241);
+    Gauge1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(6, 0, 7, 0);
     layout->setSpacing(0);
     layout->addWidget(BtnOptimize);
+    layout->addSpacing(4);
+    layout->addWidget(BtnStop);
     layout->addSpacing(24);
     layout->addWidget(ChNumeration);
     layout->addStretch(1);

@@ -38,6 +38,7 @@ public:
     QPushButton* BtnCopyInSB;
     TCodeEditor* SynEdit2;
     QPushButton* BtnOptimize;
+    QPushButton* BtnStop;
     QCheckBox* ChNumeration;
     QProgressBar* Gauge1;
 

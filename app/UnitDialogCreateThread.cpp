@@ -1,6 +1,8 @@
 #include "UnitDialogCreateThread.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +26,7 @@ TDialogCreateThread::TDialogCreateThread(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("DialogCreateThread"));
     setWindowTitle(QStringLiteral("Заменить? (создание потока)"));
-    setFixedSize(361, 233);
+    setFixedSize(361, 261);
     setModal(true);
 
     StaticText1 = MakeLabel(this, "StaticText1", {}, {8, 8, 345, 57});
@@ -45,12 +47,28 @@ TDialogCreateThread::TDialogCreateThread(QWidget* parent)
     RdDelete = MakeOption(QStringLiteral("Удалить:"), 3, {8, 176, 73, 17});
     LabelDelete =
         MakeLabel(this, "LabelDelete", QStringLiteral("Строчка будет удалена"), {84, 177, 160, 13});
+    ChApplyToAll =
+        new QCheckBox(QStringLiteral("Ответить так же на остальные такие вопросы"), this);
+    ChApplyToAll->setObjectName(QStringLiteral("ChApplyToAll"));
+    ChApplyToAll->setGeometry(8, 200, 345, 17);
+    ChApplyToAll->setToolTip(
+        QStringLiteral("До конца преобразования выбранный ответ будет дан без вопроса; "
+                       "каждая метка получит своё предложенное имя"));
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(143, 200, 75, 25);
+    Button1->setGeometry(143, 228, 75, 25);
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { done(SelectedChoice()); });
+    BtnStop = new QPushButton(QStringLiteral("Остановить"), this);
+    BtnStop->setObjectName(QStringLiteral("BtnStop"));
+    BtnStop->setGeometry(263, 228, 90, 25);
+    BtnStop->setAutoDefault(false);
+    BtnStop->setToolTip(QStringLiteral("Остановить преобразование; результат останется прежним"));
+    connect(BtnStop, &QPushButton::clicked, this, [this] {
+        stopRequested_ = true;
+        done(kStopRun);
+    });
     RdReplace->setChecked(true);
 }
 
@@ -83,6 +101,10 @@ int TDialogCreateThread::SelectedChoice() const {
     return 1;
 }
 
+bool TDialogCreateThread::ApplyToAll() const {
+    return ChApplyToAll->isChecked();
+}
+
 int TDialogCreateThread::Ask(const TReplaceTexts& texts) {
     setWindowTitle(texts.caption);
     StaticText1->setText(texts.explanation);
@@ -93,13 +115,26 @@ int TDialogCreateThread::Ask(const TReplaceTexts& texts) {
     if (texts.selectReplace) {
         RdReplace->setChecked(true);
     }
+    ChApplyToAll->setChecked(false);
+    stopRequested_ = false;
     return exec();
 }
 
-// FormClose: however the dialog closes, its result is the selected option.
+// FormClose: however the dialog closes, its result is the selected option, unless the run was
+// stopped.
 void TDialogCreateThread::done(int result) {
     static_cast<void>(result);
-    QDialog::done(SelectedChoice());
+    QDialog::done(stopRequested_ ? kStopRun : SelectedChoice());
+}
+
+// Esc would close the dialog with whatever option happens to be selected, an answer nobody
+// gave: it does nothing here.
+void TDialogCreateThread::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TDialogCreateThread::showEvent(QShowEvent* event) {

@@ -1,10 +1,14 @@
 // TDialogCreateThread: the modal question of what becomes of a thread-creation or mission-start
 // opcode. One instance lives for the whole program and keeps its controls' state between
-// showings; every way of closing it gives the selected option (there is no cancel).
+// showings; every way of closing it gives the selected option (there is no cancel, and Esc does
+// nothing). Two controls reach past the one question: "apply to the rest of the run", unticked
+// at every showing, and the button that stops the run.
 #pragma once
 
 #include <QDialog>
 
+class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,20 +41,30 @@ public:
     QRadioButton* RdDelete;
     QLabel* LabelDelete;
     QPushButton* Button1;
+    QCheckBox* ChApplyToAll;
+    QPushButton* BtnStop;
 
-    // Sets the texts, shows the dialog modally and returns the ReplaceChoice (1, 2 or 3).
+    // The result of a showing closed by BtnStop.
+    static constexpr int kStopRun = 0;
+
+    // Sets the texts, shows the dialog modally and returns the ReplaceChoice (1, 2 or 3), or
+    // kStopRun.
     int Ask(const TReplaceTexts& texts);
     [[nodiscard]] int SelectedChoice() const;
+    [[nodiscard]] bool ApplyToAll() const;
 
     void RdNoneClick(int tag);
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRadioButton* MakeOption(const QString& caption, int tag, const QRect& geometry);
     void FormShow();
+
+    bool stopRequested_ = false;
 };
 
 } // namespace scrivane

@@ -17,6 +17,7 @@
 #include "UnitDialogCreateThread.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -27,7 +28,7 @@ namespace scrivane {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
-      builderLink_(MakeBuilderLink()) {
+      builderLink_(MakeBuilderLink()), run_(*this, *this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane"));
     SynSannySyn1->TestAttri->SetBackground(clSilver);
@@ -72,6 +73,7 @@ TCodeEditor* TForm1::SynEdit2() const {
 void TForm1::ConnectHandlers() {
     TConversionTab* tab = TabOptimize;
     connect(tab->BtnOptimize, &QPushButton::clicked, this, &TForm1::BtnOptimizeClick);
+    connect(tab->BtnStop, &QPushButton::clicked, this, &TForm1::BtnStopClick);
     connect(tab->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(tab->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(tab->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -97,36 +99,68 @@ void TForm1::BtnOptimizeClick() {
         return;
     }
     RunCommand(this, [this] { Convert(); });
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        close();
+    }
+}
+
+void TForm1::BtnStopClick() {
+    if (running_) {
+        run_.Stop();
+    }
 }
 
 void TForm1::Convert() {
     const TextFileFormat format = SynEdit1()->FileFormat();
-    UnencodableChar unencodable;
-    auto bytes = EncodeTextFile(SynEdit1()->PlainText(), {format.encoding, false, format.lineEnd},
-                                &unencodable);
-    if (!bytes) {
+    runEncoding_ = format.encoding;
+    answerForAll_ = {};
+    SetRunning(true);
+    // The source editor stays read-only until the run has ended: the run reads its buffer.
+    const TBackgroundRun::Result result = run_.Run(SynEdit1()->Utf8View(), format.lineEnd,
+                                                   TabOptions->Options(runEncoding_), tables_);
+    SetRunning(false);
+    switch (result.outcome) {
+    case TBackgroundRun::Outcome::Finished:
+        break;
+    case TBackgroundRun::Outcome::Stopped:
+        AddWindowEntry(QStringLiteral("Преобразование остановлено пользователем; результат "
+                                      "остался прежним."),
+                       1);
+        break;
+    case TBackgroundRun::Outcome::Failed:
+        throw ECommandError(FromRun(result.error));
+    case TBackgroundRun::Outcome::Unencodable: {
+        UnencodableChar unencodable;
+        EncodeText(SynEdit1()->PlainText(), format.encoding, &unencodable);
         throw ECommandError(DescribeUnencodable(unencodable, format.encoding) +
                             QStringLiteral("; ничего не преобразовано"));
     }
-    runEncoding_ = format.encoding;
-    const SourceText source = MakeSourceText(PaddedText(std::move(*bytes)));
-    SetRunning(true);
-    try {
-        RunConversion(source, TabOptions->Options(runEncoding_), tables_, *this);
-    } catch (const std::exception& error) {
-        SetRunning(false);
-        throw ECommandError(FromRun(error.what()));
     }
-    SetRunning(false);
 }
 
-// While a run lets messages through, neither a second run nor a change of its source can start.
+// While a run converts, neither a second run nor a change of its source can start.
 void TForm1::SetRunning(bool running) {
     running_ = running;
     TabOptimize->BtnOptimize->setEnabled(!running);
+    TabOptimize->BtnStop->setEnabled(running);
     TabOptimize->Button2->setEnabled(!running);
     SynEdit1()->setReadOnly(running);
-    pumpClock_.start();
+}
+
+void TForm1::AddWindowEntry(const QString& message, int level) {
+    TabLog->Model->Add({message, -1, ReportTime(), level});
+    Alert->EntryAdded(level);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        closeAfterRun_ = true;
+        run_.Stop();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TForm1::OpenInto(TCodeEditor& editor) {

@@ -2,15 +2,17 @@
 // engine's host interface; the conversion itself is entirely the engine's.
 #pragma once
 
+#include "BackgroundRun.h"
 #include "BuilderLink.h"
 #include "ConversionHost.h"
 #include "ReferenceTables.h"
 #include "SannyHighlighter.h"
 
-#include <QElapsedTimer>
 #include <QTime>
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <optional>
 
 class QTabWidget;
 
@@ -64,7 +66,9 @@ public:
 
     // Event handlers.
     void FormCreate();
+    // Returns once the run has ended; the window answers meanwhile.
     void BtnOptimizeClick();
+    void BtnStopClick();
     void Button2Click();
     void Button1Click();
     void Button3Click();
@@ -83,15 +87,20 @@ public:
     void BeginRun() override;
     void EndRun() override;
     void AddReportEntry(const ReportEntry& entry) override;
-    void PumpMessages() override;
     void SetProgress(int percent) override;
     void ShowLocals(const std::vector<VariableRow>& rows) override;
     void ShowGlobals(const std::vector<VariableRow>& rows) override;
     void ShowSlots(const std::vector<bool>& occupied) override;
+    // Asks through the dialog, unless an earlier answer of this run was given to all questions
+    // of the same kind.
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
     void StartReportAlert() override;
     void WarningBeep() override;
     void SetResult(std::string resultText) override;
+
+protected:
+    // Closing during a run stops the run first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConnectHandlers();
@@ -99,6 +108,8 @@ private:
     void SaveFrom(const TCodeEditor& editor);
     void Convert();
     void SetRunning(bool running);
+    // A report row of the window's own, after the run's rows.
+    void AddWindowEntry(const QString& message, int level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
     [[nodiscard]] QString ReportTime();
 
@@ -106,10 +117,12 @@ private:
     TDialogCreateThread* dialog_ = nullptr;
     TFormAbout* about_ = nullptr;
     std::unique_ptr<TBuilderLink> builderLink_;
+    TBackgroundRun run_;
     TextEncoding runEncoding_ = TextEncoding::Windows1251;
     bool running_ = false;
-    QElapsedTimer pumpClock_;
-    unsigned pumpCalls_ = 0;
+    bool closeAfterRun_ = false;
+    // The answer given to all remaining questions, by kind: thread creation, mission start.
+    std::array<std::optional<ReplaceChoice>, 2> answerForAll_;
     int timeSecond_ = -1;
     QString timeText_;
 };

@@ -16,9 +16,22 @@
 namespace scrivane {
 namespace {
 
-// Window messages go through at most this often while phase 1 scans.
-constexpr qint64 kPumpIntervalMs = 15;
-constexpr unsigned kPumpCheckEvery = 64;
+// A result reaches its editor in pieces of about this many bytes, with the window's events let
+// through after each, so that a result of tens of megabytes does not stop the window.
+constexpr std::size_t kResultPiece = std::size_t{2} << 20;
+
+// Where the piece that starts at `from` ends: after the last line end within the piece's size,
+// so that no CR LF or character is cut, or after the next one when a line is longer.
+std::size_t PieceEnd(std::string_view text, std::size_t from) {
+    if (text.size() - from <= kResultPiece) {
+        return text.size();
+    }
+    std::size_t lineEnd = text.rfind('\n', from + kResultPiece - 1);
+    if (lineEnd == std::string_view::npos || lineEnd < from) {
+        lineEnd = text.find('\n', from + kResultPiece);
+    }
+    return lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+}
 
 } // namespace
 
@@ -51,14 +64,6 @@ void TForm1::EndRun() {
 void TForm1::AddReportEntry(const ReportEntry& entry) {
     TabLog->Model->Add({FromRun(entry.message), entry.line, ReportTime(), entry.level});
     Alert->EntryAdded(entry.level);
-}
-
-void TForm1::PumpMessages() {
-    if (++pumpCalls_ % kPumpCheckEvery != 0 || pumpClock_.elapsed() < kPumpIntervalMs) {
-        return;
-    }
-    QApplication::processEvents();
-    pumpClock_.restart();
 }
 
 void TForm1::SetProgress(int percent) {
@@ -94,6 +99,10 @@ void TForm1::ShowSlots(const std::vector<bool>& occupied) {
 }
 
 ReplaceAnswer TForm1::AskReplace(const ReplaceQuestion& question) {
+    std::optional<ReplaceChoice>& forAll = answerForAll_.at(question.isMissionStart ? 1 : 0);
+    if (forAll) {
+        return {*forAll, question.proposedName};
+    }
     TReplaceTexts texts{FromRun(question.caption),
                         FromRun(question.explanation).replace(QStringLiteral("\r\n"), "\n"),
                         FromRun(question.nameLabel),
@@ -102,8 +111,16 @@ ReplaceAnswer TForm1::AskReplace(const ReplaceQuestion& question) {
                         question.selectReplace};
     // A name the run's encoding cannot hold is asked for again rather than altered.
     for (;;) {
+        const int result = dialog_->Ask(texts);
+        if (result == TDialogCreateThread::kStopRun) {
+            run_.Stop();
+            return {};
+        }
         ReplaceAnswer answer;
-        answer.choice = static_cast<ReplaceChoice>(dialog_->Ask(texts));
+        answer.choice = static_cast<ReplaceChoice>(result);
+        if (dialog_->ApplyToAll()) {
+            forAll = answer.choice;
+        }
         if (answer.choice != rcReplace) {
             return answer;
         }
@@ -113,6 +130,7 @@ ReplaceAnswer TForm1::AskReplace(const ReplaceQuestion& question) {
             answer.name = std::move(*bytes);
             return answer;
         }
+        forAll.reset();
         ShowErrorBox(this, DescribeUnencodable(unencodable, runEncoding_));
         texts.proposedName = name;
         texts.selectReplace = false;
@@ -128,8 +146,18 @@ void TForm1::WarningBeep() {
 }
 
 void TForm1::SetResult(std::string resultText) {
-    SynEdit2()->SetEncoding(runEncoding_);
-    SynEdit2()->SetPlainText(FromRun(resultText).replace(QStringLiteral("\r\n"), "\n"));
+    TCodeEditor& editor = *SynEdit2();
+    editor.SetEncoding(runEncoding_);
+    // Windows-1251 letters take two bytes in UTF-8; in a script most bytes are ASCII.
+    editor.BeginReplace(resultText.size() + resultText.size() / 8);
+    const std::string_view text = resultText;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = PieceEnd(text, from);
+        editor.AppendUtf8(EditorTextFromRun(text.substr(from, end - from), runEncoding_));
+        from = end;
+        QApplication::processEvents();
+    }
+    editor.EndReplace();
 }
 
 } // namespace scrivane

@@ -41,7 +41,7 @@ class DialogTest : public QObject {
 private slots:
     void LaidOutAsDesigned() {
         TDialogCreateThread dialog;
-        QCOMPARE(dialog.size(), QSize(361, 233));
+        QCOMPARE(dialog.size(), QSize(361, 261));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(dialog.RdReplace->property("Tag").toInt(), 1);
         QCOMPARE(dialog.RdNone->property("Tag").toInt(), 2);

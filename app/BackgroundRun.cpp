@@ -1,0 +1,177 @@
+#include "BackgroundRun.h"
+
+#include "ConversionRun.h"
+#include "SourceLines.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+#include <chrono>
+#include <thread>
+
+namespace scrivane {
+namespace {
+
+// Report entries wait on the run's thread until this many have gathered or this much time has
+// passed. A run makes entries faster than the window shows them: with more than
+// kBatchesInFlight batches on their way the run waits, so that the window's queue never holds
+// so much that its timers, painting and clicks go unanswered.
+constexpr std::size_t kBatchEntries = 1024;
+constexpr std::chrono::milliseconds kBatchInterval{20};
+constexpr int kBatchesInFlight = 2;
+
+struct RunStopped {};
+
+// The run's host on the run's thread: forwards each call to the window's thread. The calls it
+// posts outlive it, so they hold the window, never the forwarder.
+class ForwardingHost final : public ConversionHost {
+public:
+    ForwardingHost(QObject& context, ConversionHost& window, const std::atomic<bool>& stopping,
+                   std::atomic<int>& batchesInFlight)
+        : context_(context), window_(window), stopping_(stopping),
+          batchesInFlight_(batchesInFlight) {}
+
+    void ClearReport() override {
+        Post([&window = window_] { window.ClearReport(); });
+    }
+    void BeginRun() override {
+        Post([&window = window_] { window.BeginRun(); });
+    }
+    void EndRun() override {
+        Flush();
+        Post([&window = window_] { window.EndRun(); });
+    }
+    void AddReportEntry(const ReportEntry& entry) override {
+        ThrowIfStopping();
+        entries_.push_back(entry);
+        if (entries_.size() >= kBatchEntries ||
+            std::chrono::steady_clock::now() - lastFlush_ >= kBatchInterval) {
+            Flush();
+        }
+    }
+    void PumpMessages() override { ThrowIfStopping(); }
+    void SetProgress(int percent) override {
+        ThrowIfStopping();
+        Post([&window = window_, percent] { window.SetProgress(percent); });
+    }
+    void ShowLocals(const std::vector<VariableRow>& rows) override {
+        Post([&window = window_, rows] { window.ShowLocals(rows); });
+    }
+    void ShowGlobals(const std::vector<VariableRow>& rows) override {
+        Post([&window = window_, rows] { window.ShowGlobals(rows); });
+    }
+    void ShowSlots(const std::vector<bool>& occupied) override {
+        Post([&window = window_, occupied] { window.ShowSlots(occupied); });
+    }
+    // A stop that came after the run's last step still drops its result.
+    [[nodiscard]] bool ResultDropped() const { return resultDropped_; }
+
+    ReplaceAnswer AskReplace(const ReplaceQuestion& question) override {
+        ThrowIfStopping();
+        Flush();
+        ReplaceAnswer answer;
+        QMetaObject::invokeMethod(
+            &context_, [&] { answer = window_.AskReplace(question); },
+            Qt::BlockingQueuedConnection);
+        ThrowIfStopping();
+        return answer;
+    }
+    void StartReportAlert() override {
+        Post([&window = window_] { window.StartReportAlert(); });
+    }
+    void WarningBeep() override {
+        Post([&window = window_] { window.WarningBeep(); });
+    }
+    void SetResult(std::string resultText) override {
+        if (stopping_) {
+            resultDropped_ = true;
+            return;
+        }
+        Post([&window = window_, text = std::move(resultText)]() mutable {
+            window.SetResult(std::move(text));
+        });
+    }
+
+private:
+    template <typename Call>
+    void Post(Call call) {
+        Flush();
+        QMetaObject::invokeMethod(&context_, std::move(call), Qt::QueuedConnection);
+    }
+
+    void Flush() {
+        lastFlush_ = std::chrono::steady_clock::now();
+        if (entries_.empty()) {
+            return;
+        }
+        for (int inFlight = batchesInFlight_; inFlight >= kBatchesInFlight;
+             inFlight = batchesInFlight_) {
+            batchesInFlight_.wait(inFlight);
+        }
+        ++batchesInFlight_;
+        QMetaObject::invokeMethod(
+            &context_,
+            [&window = window_, &inFlight = batchesInFlight_, batch = std::move(entries_)] {
+                for (const ReportEntry& entry : batch) {
+                    window.AddReportEntry(entry);
+                }
+                --inFlight;
+                inFlight.notify_one();
+            },
+            Qt::QueuedConnection);
+        entries_.clear();
+    }
+
+    void ThrowIfStopping() const {
+        if (stopping_) {
+            throw RunStopped();
+        }
+    }
+
+    QObject& context_;
+    ConversionHost& window_;
+    const std::atomic<bool>& stopping_;
+    std::atomic<int>& batchesInFlight_;
+    std::vector<ReportEntry> entries_;
+    bool resultDropped_ = false;
+    std::chrono::steady_clock::time_point lastFlush_ = std::chrono::steady_clock::now();
+};
+
+TBackgroundRun::Result Convert(std::string_view editorUtf8, LineEndStyle lineEnd,
+                               const RunOptions& options, const ReferenceTables& tables,
+                               ForwardingHost& host) {
+    auto bytes = RunBytesFromEditor(editorUtf8, lineEnd, options.encoding);
+    if (!bytes) {
+        return {TBackgroundRun::Outcome::Unencodable, {}};
+    }
+    const SourceText source = MakeSourceText(PaddedText(std::move(*bytes)));
+    try {
+        RunConversion(source, options, tables, host);
+    } catch (const RunStopped&) {
+        return {TBackgroundRun::Outcome::Stopped, {}};
+    } catch (const std::exception& error) {
+        return {TBackgroundRun::Outcome::Failed, error.what()};
+    }
+    return {host.ResultDropped() ? TBackgroundRun::Outcome::Stopped
+                                 : TBackgroundRun::Outcome::Finished,
+            {}};
+}
+
+} // namespace
+
+TBackgroundRun::Result TBackgroundRun::Run(std::string_view editorUtf8, LineEndStyle lineEnd,
+                                           const RunOptions& options,
+                                           const ReferenceTables& tables) {
+    stopping_ = false;
+    Result result;
+    QEventLoop loop;
+    std::thread worker([&] {
+        ForwardingHost host(context_, window_, stopping_, batchesInFlight_);
+        result = Convert(editorUtf8, lineEnd, options, tables, host);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    return result;
+}
+
+} // namespace scrivane

@@ -1,0 +1,180 @@
+// Steering a run from the window: Esc gives no answer, one answer can stand for all remaining
+// questions of its kind, and a run can be stopped from the window or from the question, leaving
+// the previous result in place.
+#include "AppStartup.h"
+#include "CodeEditor.h"
+#include "ConversionTab.h"
+#include "ModalAnswerer.h"
+#include "ReportTab.h"
+#include "UnitDialogCreateThread.h"
+#include "UnitMain.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace scrivane;
+
+namespace {
+
+// Three thread labels with a mission start among them.
+const char* const kThreadsAndMission = "004F: create_thread @FIRST\n"
+                                       "0417: start_mission 3\n"
+                                       "004F: create_thread @SECOND\n"
+                                       "0001: wait 0\n"
+                                       "004F: create_thread @THIRD";
+
+const QString kPreviousResult = QStringLiteral("{ the previous run's result }");
+
+QRadioButton* Option(TDialogCreateThread& dialog, int choice) {
+    return choice == 1 ? dialog.RdReplace : choice == 2 ? dialog.RdNone : dialog.RdDelete;
+}
+
+QString LastReportMessage(TForm1& form) {
+    const TReportModel& model = *form.TabLog->Model;
+    return model.Row(model.rowCount() - 1).message;
+}
+
+QString LargeSource() {
+    QString source;
+    for (int line = 0; line < 400000; ++line) {
+        source += QStringLiteral("0004: $G%1 = %2\n").arg(line % 5000).arg(line);
+    }
+    return source;
+}
+
+} // namespace
+
+class RunControlTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(dir_->path());
+        for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
+            QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name));
+        }
+        windows_ = std::make_unique<TApplicationWindows>(CreateApplicationWindows());
+        windows_->Form1->SynEdit2()->SetPlainText(kPreviousResult);
+    }
+
+    void cleanup() { windows_.reset(); }
+
+    void EscapeGivesNoAnswer_data() {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Заменить") << 1;
+        QTest::newRow("Оставить как есть") << 2;
+        QTest::newRow("Удалить") << 3;
+    }
+
+    void EscapeGivesNoAnswer() {
+        QFETCH(int, choice);
+        TDialogCreateThread& dialog = *windows_->DialogCreateThread;
+        bool stayedOpen = false;
+        ModalAnswerer answerer([&](QWidget*) {
+            Option(dialog, choice)->click();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            stayedOpen = dialog.isVisible();
+            dialog.Button1->click();
+        });
+        QCOMPARE(dialog.Ask({"Заменить? (Создание потока)", "Строка 1", "Имя Cleo-скрипта:", "A.cs",
+                             true, false}),
+                 choice);
+        QVERIFY(stayedOpen);
+    }
+
+    // Answering the first thread question for all gives the result that answering each
+    // question the same way, with its own proposed name, gives; the mission start is still
+    // asked.
+    void OneAnswerForAllThreadQuestions_data() {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Заменить") << 1;
+        QTest::newRow("Оставить как есть") << 2;
+        QTest::newRow("Удалить") << 3;
+    }
+
+    void OneAnswerForAllThreadQuestions() {
+        QFETCH(int, choice);
+        const QString eachAnswered = ConvertAnswering(choice, false, 4);
+        const QString answeredForAll = ConvertAnswering(choice, true, 2);
+        QCOMPARE(answeredForAll, eachAnswered);
+        QVERIFY(answeredForAll != kPreviousResult);
+    }
+
+    void StopFromTheQuestion() {
+        TForm1& form = *windows_->Form1;
+        TDialogCreateThread& dialog = *windows_->DialogCreateThread;
+        form.SynEdit1()->SetPlainText(kThreadsAndMission);
+        ModalAnswerer answerer([&](QWidget*) { dialog.BtnStop->click(); });
+        form.BtnOptimizeClick();
+        QCOMPARE(answerer.Answered(), 1);
+        ExpectStopped(form);
+    }
+
+    // The window's stop button, and closing the window, end a long run at once.
+    void StopFromTheWindow_data() {
+        QTest::addColumn<bool>("byClosing");
+        QTest::newRow("Остановить") << false;
+        QTest::newRow("closing the window") << true;
+    }
+
+    void StopFromTheWindow() {
+        QFETCH(bool, byClosing);
+        TForm1& form = *windows_->Form1;
+        form.show();
+        form.SynEdit1()->SetPlainText(LargeSource());
+        bool disabledWhileRunning = false;
+        QTimer::singleShot(0, &form, [&] {
+            disabledWhileRunning = !form.TabOptimize->BtnOptimize->isEnabled();
+            if (byClosing) {
+                form.close();
+            } else {
+                form.TabOptimize->BtnStop->click();
+            }
+        });
+        form.BtnOptimizeClick();
+        QVERIFY(disabledWhileRunning);
+        ExpectStopped(form);
+        QCOMPARE(form.isVisible(), !byClosing);
+    }
+
+private:
+    QString ConvertAnswering(int choice, bool forAll, int expectedQuestions) {
+        TForm1& form = *windows_->Form1;
+        TDialogCreateThread& dialog = *windows_->DialogCreateThread;
+        form.SynEdit1()->SetPlainText(kThreadsAndMission);
+        ModalAnswerer answerer([&](QWidget*) {
+            if (dialog.RdDelete->isVisible()) {
+                Option(dialog, choice)->click();
+                dialog.ChApplyToAll->setChecked(forAll);
+            }
+            dialog.Button1->click();
+        });
+        form.BtnOptimizeClick();
+        // QCOMPARE cannot return a value from here: the count is checked through the text.
+        return answerer.Answered() == expectedQuestions
+                   ? form.SynEdit2()->text()
+                   : QStringLiteral("%1 questions").arg(answerer.Answered());
+    }
+
+    static void ExpectStopped(TForm1& form) {
+        QVERIFY(!form.Running());
+        QCOMPARE(form.SynEdit2()->text(), kPreviousResult);
+        QVERIFY2(LastReportMessage(form).contains(QStringLiteral("остановлено")),
+                 qPrintable(LastReportMessage(form)));
+        QVERIFY(form.TabOptimize->BtnOptimize->isEnabled());
+        QVERIFY(!form.TabOptimize->BtnStop->isEnabled());
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TApplicationWindows> windows_;
+};
+
+QTEST_MAIN(RunControlTest)
+#include "RunControlTest.moc"
