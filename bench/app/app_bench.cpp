@@ -3,7 +3,9 @@
 //  * type into the middle of it (one key press and repaint per step), without and with the
 //    line-number gutter;
 //  * convert 100,000 lines through the window, dialog answers and report rows included, with
-//    the gauge repainting while phase 1 scans.
+//    the gauge repainting while phase 1 scans;
+//  * convert 3 MB with the first question answered for all;
+//  * the longest time without an event-loop turn while 50 MB convert.
 // Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder; builder files are optional)
 #include "AppStartup.h"
 #include "CodeEditor.h"
@@ -80,9 +82,7 @@ void TypeInTheMiddle(TForm1& form, const char* label) {
 
 void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
     const std::string script = bench::MakeEngineScript(100000);
-    form.SynEdit1()->SetPlainText(
-        QString::fromLatin1(script.data(), static_cast<qsizetype>(script.size()))
-            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    form.SynEdit1()->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
     int questions = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -103,6 +103,60 @@ void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
                 "%d gauge repaints, %d result lines)\n",
                 total, form.TabLog->Model->rowCount(), questions, gauge.paints,
                 form.SynEdit2()->lines());
+}
+
+// The longest time the event loop goes without a turn while a run converts a file of
+// `megabytes`, from the click on "Преобразовать" to the result shown. A timer answers the
+// questions; a second run also replaces the first one's result.
+void LongestStallDuringRun(TForm1& form, TDialogCreateThread& dialog, int megabytes,
+                           const char* label) {
+    const std::string script = bench::MakeEngineScript(static_cast<std::size_t>(megabytes) * 41600);
+    form.SynEdit1()->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
+    QElapsedTimer clock;
+    double lastTurn = 0;
+    double longest = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const double now = Ms(clock);
+        longest = std::max(longest, now - lastTurn);
+        lastTurn = now;
+        if (QApplication::activeModalWidget() == &dialog) {
+            dialog.Button1->click();
+        }
+    });
+    turns.start(1);
+    QApplication::processEvents();
+    clock.start();
+    form.BtnOptimizeClick();
+    const double total = Ms(clock);
+    turns.stop();
+    std::printf("convert %zu MB through the window (%s): %.1f ms; longest without an event-loop "
+                "turn: %.1f ms\n",
+                script.size() >> 20, label, total, longest);
+}
+
+// A run whose first question is answered for all of them, from that answer to the result.
+void ApplyToAllFromFirstQuestion(TForm1& form, TDialogCreateThread& dialog, int megabytes) {
+    const std::string script = bench::MakeEngineScript(static_cast<std::size_t>(megabytes) * 41600);
+    form.SynEdit1()->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
+    QElapsedTimer clock;
+    int questions = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == &dialog) {
+            ++questions;
+            dialog.ChApplyToAll->setChecked(true);
+            clock.start();
+            dialog.Button1->click();
+        }
+    });
+    answer.start(1);
+    form.BtnOptimizeClick();
+    const double total = Ms(clock);
+    answer.stop();
+    std::printf("convert %zu MB answering all questions at the first: %.1f ms from the answer to "
+                "the result (%d question shown)\n",
+                script.size() >> 20, total, questions);
 }
 
 } // namespace
@@ -140,5 +194,8 @@ int main(int argc, char* argv[]) {
     TypeInTheMiddle(form, " with line numbers");
     form.TabOptimize->ChNumeration->click();
     ConvertThroughTheWindow(form, *windows.DialogCreateThread);
+    ApplyToAllFromFirstQuestion(form, *windows.DialogCreateThread, 3);
+    LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "first run");
+    LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "replacing a result");
     return 0;
 }
