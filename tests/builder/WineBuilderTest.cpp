@@ -105,6 +105,8 @@ private:
         prefix_ = (scratch_->Path() / "wine-prefix").string();
         setenv("WINEPREFIX", prefix_.c_str(), 1);
         setenv("WINEDEBUG", "-all", 1);
+        // No menu entries in the home folder, no offer to install .NET or a browser engine.
+        setenv("WINEDLLOVERRIDES", "winemenubuilder.exe=d;mscoree,mshtml=", 1);
         // Made before any case, so that each finds the same prefix whatever ran before it.
         if (RunProcess({wine_, "wineboot", "--init"}).exitCode != 0) {
             return "wine cannot make a prefix";
