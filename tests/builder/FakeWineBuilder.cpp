@@ -1,8 +1,8 @@
 // A stand-in for the script builder as Wine runs it, built with mingw-w64: a "TWorkbookMainForm"
 // whose "TPageControl" holds three "TEditorTabSheet"s, captioned "main.txt", "Миссия.txt" (set
-// as Windows-1251 bytes) and "Поток.txt" (set from UTF-8), and an edit control in place of the
-// builder's editor. Ctrl+N empties the edit control, Ctrl+V pastes the clipboard into it,
-// Ctrl+Home moves to its start and Ctrl+S saves it.
+// as Windows-1251 bytes) and "Поток" with 150 "ж" (set from UTF-8, 310 bytes of it), and an
+// edit control in place of the builder's editor. Ctrl+N empties the edit control, Ctrl+V pastes
+// the clipboard into it, Ctrl+Home moves to its start and Ctrl+S saves it.
 //
 // Reports on standard output, one line each: "ready" once its windows are shown, "down XX" and
 // "up XX" for every key event with its virtual-key code, and on Ctrl+S "saved " and the edit
@@ -82,6 +82,14 @@ std::string Escaped(const std::string& text) {
     return escaped;
 }
 
+std::string LongCyrillicCaption() {
+    std::string caption = "Поток";
+    for (int i = 0; i < 150; ++i) {
+        caption += "ж";
+    }
+    return caption;
+}
+
 class TFakeBuilder {
 public:
     TFakeBuilder() {
@@ -91,7 +99,7 @@ public:
         const HWND pages = Create(L"TPageControl", main, WS_CHILD, 0);
         for (const std::wstring& caption :
              {FromCodePage(CP_UTF8, "main.txt"), FromCodePage(1251, "\xCC\xE8\xF1\xF1\xE8\xFF.txt"),
-              FromCodePage(CP_UTF8, "Поток.txt")}) {
+              FromCodePage(CP_UTF8, LongCyrillicCaption())}) {
             SetWindowTextW(Create(L"TEditorTabSheet", pages, WS_CHILD, 0), caption.c_str());
         }
         editor_ = Create(L"EDIT", main, WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL, 100);

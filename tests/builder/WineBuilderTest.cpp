@@ -157,9 +157,10 @@ TEST_F(WineBuilder, MenuEntriesAreTheBuilderTabCaptions) {
     menu.popup(QPoint(0, 0));
     ASSERT_TRUE(PumpUntil([&] { return answered; }));
     Report("menu opened to its entries", timer);
+    // The long caption is cut to the 254 bytes of UTF-8 that hold whole characters.
     EXPECT_EQ(MenuTexts(menu),
               (QStringList{QStringLiteral("main.txt"), QStringLiteral("Миссия.txt"),
-                           QStringLiteral("Поток.txt")}));
+                           QStringLiteral("Поток") + QString(122, QChar(u'ж'))}));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
