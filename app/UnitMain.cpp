@@ -28,7 +28,8 @@ namespace scrivane {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
-      builderLink_(MakeBuilderLink()), run_(*this, *this) {
+      builderLink_(MakeBuilderLink([this](const QString& error) { ShowErrorBox(this, error); })),
+      run_(*this, *this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane"));
     SynSannySyn1->TestAttri->SetBackground(clSilver);
@@ -226,7 +227,9 @@ void TForm1::BtnCopyInSBClick() {
 }
 
 void TForm1::DropdownMenuPopup() {
-    RebuildBuilderTabMenu(*TabOptimize->DropdownMenu, builderLink_->EditorTabNames());
+    builderLink_->EditorTabNames([this](const QStringList& names) {
+        RebuildBuilderTabMenu(*TabOptimize->DropdownMenu, names);
+    });
 }
 
 void TForm1::ShowSourceLine(int line) {

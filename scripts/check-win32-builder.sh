@@ -2,8 +2,8 @@
 # Cross-compiles the Windows side of the hand-over to the script builder (the commands and their
 # Win32 window calls) with mingw-w64, together with a check program that makes builder windows of
 # its own, and runs that program under Wine on a private Xvfb server when Wine is installed.
-# Not part of `make test`: it needs g++-mingw-w64-x86-64 and, to run, wine64, which the other
-# builds do not.
+# `make test` reaches a builder under Wine through scrivane-builder-bridge.exe; this checks the
+# Win32 backend on its own, against windows of the check program itself.
 #
 #   scripts/check-win32-builder.sh [BUILD_DIR]     (default build-win32)
 set -euo pipefail
@@ -36,7 +36,8 @@ if [ -z "$wine" ]; then
     exit 0
 fi
 wineserver=$(command -v wineserver64 || command -v /usr/lib/wine/wineserver64 || command -v wineserver)
-export WINEPREFIX WINEDEBUG=-all
+# No menu entries in the home folder, no offer to install .NET or a browser engine.
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 WINEPREFIX=$(mktemp -d)
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 xvfb-run -a "$wine" "$exe"

@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
     qt6-base-dev libqscintilla2-qt6-dev qt6-translations-l10n libgl-dev
     xvfb xauth imagemagick fonts-dejavu-core
-    pkg-config libx11-dev libxtst-dev
+    g++-mingw-w64-x86-64 wine wine64
 )
 missing=()
 for p in "${packages[@]}"; do

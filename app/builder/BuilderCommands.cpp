@@ -50,12 +50,14 @@ std::string JoinResultLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-void CopyToBuilder(const std::vector<std::string>& resultLines, TClipboardText& clipboard,
-                   TBuilderWindows& windows) {
-    clipboard.SetText(JoinResultLines(resultLines));
+bool BuilderRuns(TBuilderWindows& windows) {
+    return windows.FindTopLevel(kBuilderMainClass) != kNoWindow;
+}
+
+bool TypeHandOverChords(TBuilderWindows& windows) {
     const WindowHandle mainWindow = windows.FindTopLevel(kBuilderMainClass);
     if (mainWindow == kNoWindow) {
-        return;
+        return false;
     }
     windows.BringToTop(mainWindow);
     for (const KeyChord& chord : kHandOverChords) {
@@ -64,6 +66,13 @@ void CopyToBuilder(const std::vector<std::string>& resultLines, TClipboardText& 
         }
         SendChord(windows, chord.key);
     }
+    return true;
+}
+
+void CopyToBuilder(const std::vector<std::string>& resultLines, TClipboardText& clipboard,
+                   TBuilderWindows& windows) {
+    clipboard.SetText(JoinResultLines(resultLines));
+    TypeHandOverChords(windows);
 }
 
 std::vector<std::string> ListBuilderTabs(TBuilderWindows& windows) {

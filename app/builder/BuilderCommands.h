@@ -21,8 +21,15 @@ inline constexpr std::size_t kWindowTextCapacity = 255;
 // The lines joined by CR LF, with no line end after the last.
 std::string JoinResultLines(const std::vector<std::string>& lines);
 
-// Puts the joined lines on the clipboard; when a builder runs, brings its main window to the top
-// and types Ctrl+N, Ctrl+V, Ctrl+Home and Ctrl+S into it. A clipboard error ends the command.
+// Whether a builder's main window is open.
+bool BuilderRuns(TBuilderWindows& windows);
+
+// When a builder runs, brings its main window to the top and types Ctrl+N, Ctrl+V, Ctrl+Home and
+// Ctrl+S into it, with waits between them; returns whether it did.
+bool TypeHandOverChords(TBuilderWindows& windows);
+
+// Puts the joined lines on the clipboard, then TypeHandOverChords. A clipboard error ends the
+// command.
 void CopyToBuilder(const std::vector<std::string>& resultLines, TClipboardText& clipboard,
                    TBuilderWindows& windows);
 

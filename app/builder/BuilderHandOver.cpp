@@ -1,7 +1,6 @@
 #include "BuilderHandOver.h"
 
 #include "BuilderCommands.h"
-#include "QtClipboardText.h"
 
 #include <QMenu>
 #include <QRegularExpression>
@@ -20,18 +19,13 @@ std::vector<std::string> ResultLines(const QString& text) {
 
 } // namespace
 
-void HandOverToBuilder(const QString& resultText) {
-    TQtClipboardText clipboard;
-    HandOverToBuilder(resultText, clipboard, *MakeBuilderWindows());
-}
-
 void HandOverToBuilder(const QString& resultText, TClipboardText& clipboard,
                        TBuilderWindows& windows) {
     CopyToBuilder(ResultLines(resultText), clipboard, windows);
 }
 
-QStringList BuilderTabCaptions() {
-    return BuilderTabCaptions(*MakeBuilderWindows());
+void PutResultOnClipboard(const QString& resultText, TClipboardText& clipboard) {
+    clipboard.SetText(JoinResultLines(ResultLines(resultText)));
 }
 
 QStringList BuilderTabCaptions(TBuilderWindows& windows) {

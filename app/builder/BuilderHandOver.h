@@ -12,12 +12,14 @@ namespace scrivane {
 
 // "Копировать в SB": `resultText` is the result editor's whole text, with line ends of any style.
 // Throws EClipboardError ("Cannot open clipboard") when the clipboard cannot be written.
-void HandOverToBuilder(const QString& resultText);
 void HandOverToBuilder(const QString& resultText, TClipboardText& clipboard,
                        TBuilderWindows& windows);
+// Its first half, when the builder's keys are typed elsewhere: the lines joined by CR LF on the
+// clipboard.
+void PutResultOnClipboard(const QString& resultText, TClipboardText& clipboard);
 
-// The names of the builder's open editor tabs, at most 254 bytes each.
-QStringList BuilderTabCaptions();
+// The names of the builder's open editor tabs, at most 254 bytes each, read as the local 8-bit
+// text.
 QStringList BuilderTabCaptions(TBuilderWindows& windows);
 
 // "Копировать из:" about to open: the menu gets one entry per name of `tabNames` (see

@@ -31,8 +31,8 @@ public:
     virtual void BringToTop(WindowHandle window) = 0;
     virtual int TabCount(WindowHandle tabControl) = 0;
     // Writes at most buffer.size() - 1 bytes of the window's text and a closing zero; writes
-    // nothing for kNoWindow. The text is the window system's own 8-bit text: the ANSI code page
-    // on Windows, UTF-8 elsewhere.
+    // nothing for kNoWindow. The text is 8-bit: in the ANSI code page on Windows, in UTF-8 in
+    // scrivane-builder-bridge.exe under Wine.
     virtual void ReadWindowText(WindowHandle window, std::span<char> buffer) = 0;
     // One synthetic keyboard event for a Windows virtual-key code, sent to the focused window.
     virtual void SendKey(std::uint8_t virtualKey, KeyDirection direction) = 0;
@@ -52,7 +52,7 @@ public:
     virtual void SetText(const std::string& text) = 0;
 };
 
-// The window system this program was built for.
+// The Win32 window system, for the window on Windows and for the bridge under Wine.
 std::unique_ptr<TBuilderWindows> MakeBuilderWindows();
 
 } // namespace scrivane

@@ -1,8 +1,9 @@
 // The builder's windows through the Win32 API.
 #include "BuilderWindows.h"
 
-#include <commctrl.h>
 #include <windows.h>
+// <commctrl.h> needs the types of <windows.h>, so it comes after it.
+#include <commctrl.h>
 
 namespace scrivane {
 namespace {

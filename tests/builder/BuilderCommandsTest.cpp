@@ -81,6 +81,22 @@ TEST(CopyToBuilder, ClipboardErrorEndsTheCommandBeforeLookingForTheBuilder) {
     EXPECT_TRUE(fake.log.empty());
 }
 
+TEST(TypeHandOverChords, TypesOnlyIntoARunningBuilderAndSaysWhetherItDid) {
+    TRecordingBuilder noBuilder;
+    EXPECT_FALSE(BuilderRuns(noBuilder));
+    EXPECT_FALSE(TypeHandOverChords(noBuilder));
+    EXPECT_EQ(noBuilder.log,
+              (Log{"FindTopLevel TWorkbookMainForm", "FindTopLevel TWorkbookMainForm"}));
+
+    TRecordingBuilder builder;
+    builder.AddWindow(kNoWindow, kBuilderMainClass);
+    EXPECT_TRUE(BuilderRuns(builder));
+    builder.log.clear();
+    EXPECT_TRUE(TypeHandOverChords(builder));
+    EXPECT_EQ(builder.log.size(), 2U + 3U + 16U);
+    EXPECT_EQ(builder.log.back(), "KeyUp 11");
+}
+
 TEST(JoinResultLines, CrLfBetweenLinesAndNoneAfterTheLast) {
     const struct {
         std::vector<std::string> lines;

@@ -4,11 +4,12 @@
 // closing "N passed, N failed"; the exit code is the number of failures.
 #include "BuilderCommands.h"
 
+#include <windows.h>
+// <commctrl.h> needs the types of <windows.h>, so it comes after it.
 #include <commctrl.h>
 #include <cstdio>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 using namespace scrivane;
 
