@@ -2,10 +2,12 @@
 // engine's host interface; the conversion itself is entirely the engine's.
 #pragma once
 
+#include "BuilderFolder.h"
 #include "BuilderLink.h"
 #include "ConversionHost.h"
 #include "ReferenceTables.h"
 #include "SannyHighlighter.h"
+#include "WindowSettings.h"
 
 #include <QElapsedTimer>
 #include <QTime>
@@ -35,8 +37,10 @@ public:
     static constexpr int kTabLog = 2;
     static constexpr int kTabOptions = 3;
 
-    // Creating the window runs FormCreate: the first tab, then the reference tables.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Creating the window runs FormCreate: the first tab, then the reference tables. The window
+    // takes its place, size and splitter position from `start` and leaves them there when
+    // destroyed.
+    explicit TForm1(QWidget* parent = nullptr, TStartSettings start = {});
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -61,6 +65,10 @@ public:
     [[nodiscard]] TCodeEditor* SynEdit2() const;
     [[nodiscard]] const ReferenceTables& Tables() const { return tables_; }
     [[nodiscard]] bool Running() const { return running_; }
+    [[nodiscard]] const TBuilderFolder& Builder() const { return builder_; }
+
+    // Reads the reference tables from `folder` ("" for the working directory) and remembers it.
+    void SetBuilderFolder(const QString& folder);
 
     // Event handlers.
     void FormCreate();
@@ -101,7 +109,12 @@ private:
     void SetRunning(bool running);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
     [[nodiscard]] QString ReportTime();
+    void LoadBuilderTables();
+    [[nodiscard]] bool ConfirmRunWithoutTables();
+    void ReportMissingTables();
 
+    TWindowSettings settings_;
+    TBuilderFolder builder_;
     ReferenceTables tables_;
     TDialogCreateThread* dialog_ = nullptr;
     TFormAbout* about_ = nullptr;

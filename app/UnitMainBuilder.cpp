@@ -1,0 +1,41 @@
+// TForm1 and the builder folder: reading its reference tables, saying which files are missing
+// at once and before every run, and remembering the folder.
+#include "MissingTablesNotice.h"
+#include "ReportAlert.h"
+#include "ReportTab.h"
+#include "SettingsTab.h"
+#include "UnitMain.h"
+
+namespace scrivane {
+namespace {
+
+constexpr int kWarningLevel = 1;
+
+} // namespace
+
+void TForm1::SetBuilderFolder(const QString& folder) {
+    builder_.SetFolder(folder);
+    settings_.SetBuilderFolder(folder);
+    LoadBuilderTables();
+}
+
+void TForm1::LoadBuilderTables() {
+    TabOptions->ShowBuilderFolder(builder_.Folder());
+    builder_.Load(tables_);
+    if (!builder_.Complete()) {
+        ShowMissingTables(this, builder_);
+    }
+}
+
+bool TForm1::ConfirmRunWithoutTables() {
+    return builder_.Complete() || AskRunWithoutTables(this, builder_);
+}
+
+void TForm1::ReportMissingTables() {
+    for (const QString& line : MissingTablesReportLines(builder_)) {
+        TabLog->Model->Add({line, -1, ReportTime(), kWarningLevel});
+        Alert->EntryAdded(kWarningLevel);
+    }
+}
+
+} // namespace scrivane
