@@ -44,7 +44,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     PageControl1->addTab(TabInfo, images2[1], QStringLiteral("Информация"));
     PageControl1->addTab(TabLog, images2[3], QStringLiteral("Отчёт"));
     PageControl1->addTab(TabOptions, images2[2], QStringLiteral("Настройки"));
-    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setUsesScrollButtons(true);
     Alert = new TReportAlert(PageControl1, TabLog, images2);
     PopupMenu1 = new TEditorContextMenu(this);
     SynEdit1()->SetContextMenu(PopupMenu1);
