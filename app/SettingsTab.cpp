@@ -115,8 +115,9 @@ void TSettingsTab::BtnBuilderDirClick() {
     const QString folder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Папка SB"), start, QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty()) {
-        EdBuilderDir->setText(QDir::toNativeSeparators(folder));
-        EdBuilderDirEditingFinished();
+        // Choosing the same folder again reads its files again: they may have been put there.
+        ShowBuilderFolder(QDir::toNativeSeparators(folder));
+        emit BuilderFolderChosen(shownFolder_);
     }
 }
 

@@ -38,7 +38,7 @@ public:
     void SetBuilderFolderEnabled(bool enabled);
 
 signals:
-    // The user named another builder folder, typed in or chosen with "Обзор...".
+    // The user typed in another builder folder or chose one with "Обзор...".
     void BuilderFolderChosen(const QString& folder);
 
 private:

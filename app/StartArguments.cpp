@@ -11,18 +11,17 @@ const QString kBuilderDirOption = QStringLiteral("builder-dir");
 } // namespace
 
 void DescribeStartArguments(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Scrivane: converts a thread or mission written for the script builder into a CLEO "
-        "script."));
+    parser.setApplicationDescription(
+        QStringLiteral("Scrivane: преобразование потока или миссии SB в скрипт CLEO."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({kBuilderDirOption,
-                      QStringLiteral("Read keywords.txt and CustomVariables.ini from DIR for this "
-                                     "start only; the folder set in \"Настройки\" stays as it "
-                                     "is and DIR is not remembered."),
+                      QStringLiteral("Читать keywords.txt и CustomVariables.ini из папки DIR "
+                                     "только при этом запуске: папка SB из \"Настройки\" не "
+                                     "меняется, DIR не запоминается."),
                       QStringLiteral("DIR")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A source file to open in the source editor."),
+                                 QStringLiteral("Файл, открываемый в левом редакторе."),
                                  QStringLiteral("[FILE]"));
 }
 
