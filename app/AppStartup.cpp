@@ -44,9 +44,9 @@ void InitialiseApplication(QApplication& application) {
     }
 }
 
-TApplicationWindows CreateApplicationWindows() {
+TApplicationWindows CreateApplicationWindows(TStartSettings start) {
     TApplicationWindows windows;
-    windows.Form1 = std::make_unique<TForm1>();
+    windows.Form1 = std::make_unique<TForm1>(nullptr, std::move(start));
     windows.DialogCreateThread = std::make_unique<TDialogCreateThread>(windows.Form1.get());
     windows.FormAbout = std::make_unique<TFormAbout>(windows.Form1.get());
     windows.Form2 = std::make_unique<TForm2>();

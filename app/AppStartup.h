@@ -2,6 +2,8 @@
 // window created once, in order: Form1, DialogCreateThread, FormAbout and the never-shown Form2.
 #pragma once
 
+#include "WindowSettings.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -34,6 +36,6 @@ struct TApplicationWindows {
 };
 
 void InitialiseApplication(QApplication& application);
-TApplicationWindows CreateApplicationWindows();
+TApplicationWindows CreateApplicationWindows(TStartSettings start = {});
 
 } // namespace scrivane

@@ -15,6 +15,10 @@ QString ErrorBoxText(QString text) {
     return text;
 }
 
+QString ErrorText(std::string_view bytes) {
+    return DecodeBytes(bytes, IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1251);
+}
+
 void ShowErrorBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Scrivane"), ErrorBoxText(text),
                     QMessageBox::Ok, parent);
@@ -26,9 +30,7 @@ void RunCommand(QWidget* parent, const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& error) {
-        const std::string_view bytes = error.what();
-        ShowErrorBox(parent, DecodeBytes(bytes, IsValidUtf8(bytes) ? TextEncoding::Utf8
-                                                                   : TextEncoding::Windows1251));
+        ShowErrorBox(parent, ErrorText(error.what()));
     }
 }
 

@@ -5,12 +5,15 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 
 class QWidget;
 
 namespace scrivane {
 
 QString ErrorBoxText(QString text);
+// An error's bytes as text: UTF-8 when they are valid UTF-8, otherwise Windows-1251.
+QString ErrorText(std::string_view bytes);
 void ShowErrorBox(QWidget* parent, const QString& text);
 
 // An error of a window command, its text already in UTF-8.

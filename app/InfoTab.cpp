@@ -1,5 +1,6 @@
 #include "InfoTab.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -8,9 +9,12 @@
 namespace scrivane {
 namespace {
 
-constexpr int kTop = 16;
-constexpr int kBottomMargin = 4;
+// The tables share the width in the proportions of their start widths: 190, 176 and 145 pixels.
+constexpr int kGlobStretch = 190;
+constexpr int kLocStretch = 176;
+constexpr int kSlotStretch = 145;
 
+// The name column takes the width the other columns leave.
 QTreeView* MakeList(QWidget* parent, const char* name, TStringTableModel* model,
                     const std::vector<int>& widths) {
     auto* view = new QTreeView(parent);
@@ -21,10 +25,18 @@ QTreeView* MakeList(QWidget* parent, const char* name, TStringTableModel* model,
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->header()->setStretchLastSection(false);
-    for (std::size_t i = 0; i < widths.size(); ++i) {
+    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (std::size_t i = 1; i < widths.size(); ++i) {
         view->header()->resizeSection(static_cast<int>(i), widths[i]);
     }
     return view;
+}
+
+QLabel* MakeCaption(QWidget* parent, const QString& text, int indent) {
+    auto* label = new QLabel(text, parent);
+    label->setIndent(indent);
+    label->setFixedHeight(16);
+    return label;
 }
 
 } // namespace
@@ -37,12 +49,8 @@ TInfoTab::TInfoTab(QWidget* parent)
           new TStringTableModel({QStringLiteral("Переменная"), QStringLiteral("Размер")}, this)),
       SlotModel(new TStringTableModel({QStringLiteral("Слот"), QStringLiteral("Занят")}, this)) {
     setObjectName(QStringLiteral("TabInfo"));
-    (new QLabel(QStringLiteral("Глобальные переменные:"), this))->move(8, 0);
-    (new QLabel(QStringLiteral("Локальные переменные:"), this))->move(192, 0);
     ListViewGlob = MakeList(this, "ListViewGlob", GlobModel, {102, 30, 50});
-    ListViewGlob->setGeometry(0, kTop, 190, 279);
     ListViewLoc = MakeList(this, "ListViewLoc", LocModel, {102, 69});
-    ListViewLoc->setGeometry(192, kTop, 176, 279);
     ValueListEditor1 = new QTableView(this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
     ValueListEditor1->setModel(SlotModel);
@@ -52,17 +60,19 @@ TInfoTab::TInfoTab(QWidget* parent)
     ValueListEditor1->verticalHeader()->setDefaultSectionSize(18);
     ValueListEditor1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ValueListEditor1->horizontalHeader()->resizeSection(0, 77);
-    ValueListEditor1->horizontalHeader()->resizeSection(1, 62);
-    ValueListEditor1->setGeometry(376, kTop, 145, 279);
-}
-
-void TInfoTab::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int height = std::max(40, this->height() - kTop - kBottomMargin);
-    for (QWidget* table : {static_cast<QWidget*>(ListViewGlob), static_cast<QWidget*>(ListViewLoc),
-                           static_cast<QWidget*>(ValueListEditor1)}) {
-        table->resize(table->width(), height);
-    }
+    ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setHorizontalSpacing(4);
+    layout->setVerticalSpacing(0);
+    layout->addWidget(MakeCaption(this, QStringLiteral("Глобальные переменные:"), 8), 0, 0);
+    layout->addWidget(MakeCaption(this, QStringLiteral("Локальные переменные:"), 0), 0, 1);
+    layout->addWidget(ListViewGlob, 1, 0);
+    layout->addWidget(ListViewLoc, 1, 1);
+    layout->addWidget(ValueListEditor1, 1, 2);
+    layout->setColumnStretch(0, kGlobStretch);
+    layout->setColumnStretch(1, kLocStretch);
+    layout->setColumnStretch(2, kSlotStretch);
 }
 
 } // namespace scrivane

@@ -1,5 +1,5 @@
 // TabInfo: the last run's globals (ListViewGlob), locals (ListViewLoc) and slot table
-// (ValueListEditor1). The tables keep their left and top edges and grow with the window.
+// (ValueListEditor1). The tables share the tab's width and height; their name columns widen.
 #pragma once
 
 #include "StringTableModel.h"
@@ -22,9 +22,6 @@ public:
     TStringTableModel* GlobModel;
     TStringTableModel* LocModel;
     TStringTableModel* SlotModel;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace scrivane

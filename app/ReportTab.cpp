@@ -17,8 +17,9 @@ TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
     ListViewLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewLog->setIconSize(QSize(16, 16));
+    // The message column takes the width the line and time columns leave.
     ListViewLog->header()->setStretchLastSection(false);
-    ListViewLog->header()->resizeSection(0, 300);
+    ListViewLog->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListViewLog->header()->resizeSection(1, 50);
     ListViewLog->header()->resizeSection(2, 100);
     auto* layout = new QVBoxLayout(this);

@@ -2,7 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -17,6 +21,8 @@ TSettingsTab::TSettingsTab(QWidget* parent)
       ScrTypeMission(new QRadioButton(QStringLiteral("Миссионный поток"), SwitchScrType)),
       ChDeflagLocal(
           new QCheckBox(QStringLiteral("Удалить пробелы между локальными переменными"), this)),
+      EdBuilderDir(new QLineEdit(this)),
+      BtnBuilderDir(new QPushButton(QStringLiteral("Обзор..."), this)),
       BtnCompare(new QPushButton(QStringLiteral("Найти общие переменные..."), this)),
       BtnAbout(new QPushButton(QStringLiteral("О программе..."), this)),
       scrTypeGroup_(new QButtonGroup(this)) {
@@ -46,6 +52,8 @@ TSettingsTab::TSettingsTab(QWidget* parent)
         "номеров (например, если в скрипте идет 5@ 10@ 25@ 27@ 31@ программа преобразует в 0@ "
         "1@ 2@ 3@ 4@)"));
 
+    MakeBuilderFolderRow();
+
     BtnCompare->setObjectName(QStringLiteral("BtnCompare"));
     BtnCompare->setGeometry(256, 280, 161, 25);
     BtnAbout->setObjectName(QStringLiteral("BtnAbout"));
@@ -67,6 +75,50 @@ RunOptions TSettingsTab::Options(TextEncoding encoding) const {
 
 void TSettingsTab::ChAutoSrcTypeClick() {
     SwitchScrType->setEnabled(!ChAutoSrcType->isChecked());
+}
+
+// Below the run's options, clear of the buttons at the bottom.
+void TSettingsTab::MakeBuilderFolderRow() {
+    auto* label = new QLabel(QStringLiteral("Папка SB (keywords.txt, CustomVariables.ini):"), this);
+    label->setGeometry(33, 125, 360, 16);
+    label->setBuddy(EdBuilderDir);
+    EdBuilderDir->setObjectName(QStringLiteral("EdBuilderDir"));
+    EdBuilderDir->setGeometry(33, 143, 384, 21);
+    EdBuilderDir->setPlaceholderText(QStringLiteral("Рабочая папка программы"));
+    BtnBuilderDir->setObjectName(QStringLiteral("BtnBuilderDir"));
+    BtnBuilderDir->setGeometry(432, 141, 89, 25);
+    connect(EdBuilderDir, &QLineEdit::editingFinished, this,
+            &TSettingsTab::EdBuilderDirEditingFinished);
+    connect(BtnBuilderDir, &QPushButton::clicked, this, &TSettingsTab::BtnBuilderDirClick);
+}
+
+void TSettingsTab::ShowBuilderFolder(const QString& folder) {
+    shownFolder_ = folder;
+    EdBuilderDir->setText(folder);
+}
+
+void TSettingsTab::SetBuilderFolderEnabled(bool enabled) {
+    EdBuilderDir->setEnabled(enabled);
+    BtnBuilderDir->setEnabled(enabled);
+}
+
+void TSettingsTab::EdBuilderDirEditingFinished() {
+    const QString folder = EdBuilderDir->text().trimmed();
+    if (folder != shownFolder_) {
+        ShowBuilderFolder(folder);
+        emit BuilderFolderChosen(folder);
+    }
+}
+
+void TSettingsTab::BtnBuilderDirClick() {
+    const QString start = shownFolder_.isEmpty() ? QDir::currentPath() : shownFolder_;
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Папка SB"), start, QFileDialog::DontUseNativeDialog);
+    if (!folder.isEmpty()) {
+        // Choosing the same folder again reads its files again: they may have been put there.
+        ShowBuilderFolder(QDir::toNativeSeparators(folder));
+        emit BuilderFolderChosen(shownFolder_);
+    }
 }
 
 } // namespace scrivane

@@ -12,6 +12,7 @@
 #include "ReportAlert.h"
 #include "ReportTab.h"
 #include "SettingsTab.h"
+#include "SnapSplitter.h"
 #include "SourceLines.h"
 #include "UnitAbout.h"
 #include "UnitDialogCreateThread.h"
@@ -25,9 +26,11 @@
 
 namespace scrivane {
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, TStartSettings start)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
+      settings_(std::move(start.remembered)),
+      builder_(start.builderFolder.value_or(settings_.BuilderFolder())),
       builderLink_(MakeBuilderLink([this](const QString& error) { ShowErrorBox(this, error); })),
       run_(*this, *this) {
     setObjectName(QStringLiteral("Form1"));
@@ -43,7 +46,7 @@ TForm1::TForm1(QWidget* parent)
     PageControl1->addTab(TabInfo, images2[1], QStringLiteral("Информация"));
     PageControl1->addTab(TabLog, images2[3], QStringLiteral("Отчёт"));
     PageControl1->addTab(TabOptions, images2[2], QStringLiteral("Настройки"));
-    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setUsesScrollButtons(true);
     Alert = new TReportAlert(PageControl1, TabLog, images2);
     PopupMenu1 = new TEditorContextMenu(this);
     SynEdit1()->SetContextMenu(PopupMenu1);
@@ -53,11 +56,14 @@ TForm1::TForm1(QWidget* parent)
     layout->addWidget(PageControl1);
     move(200, 134);
     resize(544, 374);
+    settings_.RestoreWindow(*this, *TabOptimize->Splitter1);
     ConnectHandlers();
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    settings_.SaveWindow(*this, *TabOptimize->Splitter1);
+}
 
 void TForm1::SetWindows(TDialogCreateThread* dialog, TFormAbout* about) {
     dialog_ = dialog;
@@ -87,16 +93,16 @@ void TForm1::ConnectHandlers() {
     connect(TabOptions->BtnAbout, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
     connect(TabOptions->BtnCompare, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
     connect(TabLog, &TReportTab::LineActivated, this, &TForm1::ShowSourceLine);
+    connect(TabOptions, &TSettingsTab::BuilderFolderChosen, this, &TForm1::SetBuilderFolder);
 }
 
 void TForm1::FormCreate() {
     PageControl1->setCurrentIndex(kTabOptimize);
-    RunCommand(this,
-               [this] { LoadReferenceTables(tables_, "CustomVariables.ini", "keywords.txt"); });
+    LoadBuilderTables();
 }
 
 void TForm1::BtnOptimizeClick() {
-    if (running_) {
+    if (running_ || !ConfirmRunWithoutTables()) {
         return;
     }
     RunCommand(this, [this] { Convert(); });
@@ -127,7 +133,7 @@ void TForm1::Convert() {
     case TBackgroundRun::Outcome::Stopped:
         AddWindowEntry(QStringLiteral("Преобразование остановлено пользователем; результат "
                                       "остался прежним."),
-                       1);
+                       kReportWarning);
         break;
     case TBackgroundRun::Outcome::Failed:
         throw ECommandError(FromRun(result.error));
@@ -147,6 +153,7 @@ void TForm1::SetRunning(bool running) {
     TabOptimize->BtnStop->setEnabled(running);
     TabOptimize->Button2->setEnabled(!running);
     SynEdit1()->setReadOnly(running);
+    TabOptions->SetBuilderFolderEnabled(!running);
 }
 
 void TForm1::AddWindowEntry(const QString& message, int level) {

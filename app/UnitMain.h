@@ -3,10 +3,12 @@
 #pragma once
 
 #include "BackgroundRun.h"
+#include "BuilderFolder.h"
 #include "BuilderLink.h"
 #include "ConversionHost.h"
 #include "ReferenceTables.h"
 #include "SannyHighlighter.h"
+#include "WindowSettings.h"
 
 #include <QTime>
 #include <QWidget>
@@ -37,8 +39,10 @@ public:
     static constexpr int kTabLog = 2;
     static constexpr int kTabOptions = 3;
 
-    // Creating the window runs FormCreate: the first tab, then the reference tables.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Creating the window runs FormCreate: the first tab, then the reference tables. The window
+    // takes its place, size and splitter position from `start` and leaves them there when
+    // destroyed.
+    explicit TForm1(QWidget* parent = nullptr, TStartSettings start = {});
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -63,6 +67,10 @@ public:
     [[nodiscard]] TCodeEditor* SynEdit2() const;
     [[nodiscard]] const ReferenceTables& Tables() const { return tables_; }
     [[nodiscard]] bool Running() const { return running_; }
+    [[nodiscard]] const TBuilderFolder& Builder() const { return builder_; }
+
+    // Reads the reference tables from `folder` ("" for the working directory) and remembers it.
+    void SetBuilderFolder(const QString& folder);
 
     // Event handlers.
     void FormCreate();
@@ -109,10 +117,16 @@ private:
     void Convert();
     void SetRunning(bool running);
     // A report row of the window's own, after the run's rows.
+    static constexpr int kReportWarning = 1;
     void AddWindowEntry(const QString& message, int level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
     [[nodiscard]] QString ReportTime();
+    void LoadBuilderTables();
+    [[nodiscard]] bool ConfirmRunWithoutTables();
+    void ReportMissingTables();
 
+    TWindowSettings settings_;
+    TBuilderFolder builder_;
     ReferenceTables tables_;
     TDialogCreateThread* dialog_ = nullptr;
     TFormAbout* about_ = nullptr;

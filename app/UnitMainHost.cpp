@@ -51,6 +51,7 @@ QString TForm1::ReportTime() {
 
 void TForm1::ClearReport() {
     TabLog->Model->Clear();
+    ReportMissingTables();
 }
 
 void TForm1::BeginRun() {

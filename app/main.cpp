@@ -1,20 +1,27 @@
 #include "AppStartup.h"
 #include "ErrorBox.h"
 #include "FileCommands.h"
+#include "StartArguments.h"
 #include "UnitMain.h"
+#include "WindowSettings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     scrivane::InitialiseApplication(application);
-    const scrivane::TApplicationWindows windows = scrivane::CreateApplicationWindows();
+    QCommandLineParser parser;
+    scrivane::DescribeStartArguments(parser);
+    parser.process(application);
+    const scrivane::TStartArguments arguments = scrivane::ReadStartArguments(parser);
+    const scrivane::TApplicationWindows windows = scrivane::CreateApplicationWindows(
+        {scrivane::TWindowSettings::ForUser(), arguments.builderFolder});
     windows.Form1->show();
     // A file named on the command line opens in the source editor, as "Открыть..." would.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
+    if (!arguments.file.isEmpty()) {
         scrivane::RunCommand(windows.Form1.get(), [&] {
-            scrivane::LoadFileInto(*windows.Form1->SynEdit1(), arguments.at(1));
+            scrivane::LoadFileInto(*windows.Form1->SynEdit1(), arguments.file);
         });
     }
     return QApplication::exec();

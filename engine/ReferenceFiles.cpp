@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace scrivane {
 namespace {
@@ -27,6 +28,24 @@ void LoadReferenceTables(ReferenceTables& tables, const std::string& customVaria
                          const std::string& keywordsPath) {
     tables.LoadNamedGlobals(ReadWholeFile(customVariablesPath));
     tables.LoadKeywords(ReadWholeFile(keywordsPath));
+}
+
+std::vector<ReferenceFileFailure> LoadEachReferenceFile(ReferenceTables& tables,
+                                                        const std::string& customVariablesPath,
+                                                        const std::string& keywordsPath) {
+    using Loader = void (ReferenceTables::*)(std::string_view);
+    const std::pair<const std::string&, Loader> files[] = {
+        {customVariablesPath, &ReferenceTables::LoadNamedGlobals},
+        {keywordsPath, &ReferenceTables::LoadKeywords}};
+    std::vector<ReferenceFileFailure> failures;
+    for (const auto& [path, load] : files) {
+        try {
+            (tables.*load)(ReadWholeFile(path));
+        } catch (const EReferenceFileError& error) {
+            failures.push_back({path, error.what()});
+        }
+    }
+    return failures;
 }
 
 } // namespace scrivane

@@ -45,6 +45,19 @@ private:
 void LoadReferenceTables(ReferenceTables& tables, const std::string& customVariablesPath,
                          const std::string& keywordsPath);
 
+// A reference file that could not be read: its path as given and the error's text, the same
+// text LoadReferenceTables throws for it.
+struct ReferenceFileFailure {
+    std::string path;
+    std::string message;
+};
+
+// Reads both files by path and loads each one that can be read, in the same order; a file that
+// cannot be read leaves its table empty and gives one failure, in that order.
+std::vector<ReferenceFileFailure> LoadEachReferenceFile(ReferenceTables& tables,
+                                                        const std::string& customVariablesPath,
+                                                        const std::string& keywordsPath);
+
 // Thrown by LoadReferenceTables.
 class EReferenceFileError : public std::exception {
 public:

@@ -1,6 +1,11 @@
 #include "ReferenceTables.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace scrivane {
 namespace {
@@ -39,6 +44,40 @@ TEST(ReferenceTables, MissingFileKeepsWhatWasRead) {
                  EReferenceFileError);
     EXPECT_TRUE(t.NamedGlobals().empty());
     EXPECT_TRUE(t.KeywordTable().empty());
+}
+
+// Each file that can be read is loaded; each one that cannot gives its own failure, in order.
+TEST(ReferenceTables, EachFileLoadsOrFailsOnItsOwn) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("scrivane-ref-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    const std::string globals = (dir / "CustomVariables.ini").string();
+    const std::string keywords = (dir / "keywords.txt").string();
+    std::ofstream(globals, std::ios::binary) << "1=ONMISSION\n";
+    std::ofstream(keywords, std::ios::binary) << "004F=create_thread\n";
+    const std::string missing = (dir / "missing").string();
+    struct Case {
+        std::string globalsPath;
+        std::string keywordsPath;
+        std::vector<std::string> failed;
+    };
+    const Case cases[] = {{globals, keywords, {}},
+                          {missing, keywords, {missing}},
+                          {globals, missing, {missing}},
+                          {missing, missing + "2", {missing, missing + "2"}}};
+    for (const Case& c : cases) {
+        ReferenceTables t;
+        const auto failures = LoadEachReferenceFile(t, c.globalsPath, c.keywordsPath);
+        std::vector<std::string> failed;
+        for (const ReferenceFileFailure& failure : failures) {
+            failed.push_back(failure.path);
+            EXPECT_NE(failure.message.find('"' + failure.path + '"'), std::string::npos);
+        }
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(t.IsNamedGlobal("$ONMISSION"), c.globalsPath == globals);
+        EXPECT_EQ(t.KeywordOpcode("create_thread") == "004F", c.keywordsPath == keywords);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

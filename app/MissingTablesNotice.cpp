@@ -1,0 +1,57 @@
+#include "MissingTablesNotice.h"
+
+#include "BuilderFolder.h"
+#include "ErrorBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace scrivane {
+namespace {
+
+QStringList MissingPaths(const TBuilderFolder& folder) {
+    QStringList paths;
+    for (const TMissingFile& file : folder.Missing()) {
+        paths << file.path;
+    }
+    return paths;
+}
+
+} // namespace
+
+QString MissingTablesBoxText(const TBuilderFolder& folder) {
+    QStringList lines;
+    for (const TMissingFile& file : folder.Missing()) {
+        lines << ErrorBoxText(file.error);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ShowMissingTables(QWidget* parent, const TBuilderFolder& folder) {
+    ShowErrorBox(parent, MissingTablesBoxText(folder));
+}
+
+bool AskRunWithoutTables(QWidget* parent, const TBuilderFolder& folder) {
+    const QStringList paths = MissingPaths(folder);
+    const QString text = paths.size() == 1
+                             ? QStringLiteral("Файл SB не прочитан:\n%1\nПреобразовать без него?")
+                             : QStringLiteral("Файлы SB не прочитаны:\n%1\nПреобразовать без них?");
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Scrivane"),
+                    text.arg(paths.join(QLatin1Char('\n'))), QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setObjectName(QStringLiteral("MissingTablesBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QStringList MissingTablesReportLines(const TBuilderFolder& folder) {
+    QStringList lines;
+    for (const QString& path : MissingPaths(folder)) {
+        lines << QStringLiteral("Файл SB не прочитан: ") + path;
+    }
+    return lines;
+}
+
+} // namespace scrivane

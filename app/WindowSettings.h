@@ -1,0 +1,49 @@
+// What the window remembers between starts: its place, size and splitter position and the
+// builder folder. The conversion options are never remembered. Without a store nothing is
+// read or written, which is what tests and the screenshots need.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QSettings;
+class QSplitter;
+class QWidget;
+
+namespace scrivane {
+
+class TWindowSettings {
+public:
+    // Remembers nothing.
+    TWindowSettings();
+    // Kept in the INI file `fileName`.
+    explicit TWindowSettings(const QString& fileName);
+    ~TWindowSettings();
+    TWindowSettings(TWindowSettings&&) noexcept;
+    TWindowSettings& operator=(TWindowSettings&&) noexcept;
+    TWindowSettings(const TWindowSettings&) = delete;
+    TWindowSettings& operator=(const TWindowSettings&) = delete;
+
+    // The user's own settings file of the application.
+    static TWindowSettings ForUser();
+
+    // "" stands for the working directory.
+    [[nodiscard]] QString BuilderFolder() const;
+    void SetBuilderFolder(const QString& folder);
+
+    void RestoreWindow(QWidget& window, QSplitter& splitter) const;
+    void SaveWindow(const QWidget& window, const QSplitter& splitter);
+
+private:
+    std::unique_ptr<QSettings> store_;
+};
+
+// What one start brings to the main window.
+struct TStartSettings {
+    TWindowSettings remembered;
+    // `scrivane --builder-dir DIR`: the builder folder of this start only, never remembered.
+    std::optional<QString> builderFolder;
+};
+
+} // namespace scrivane
