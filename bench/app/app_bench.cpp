@@ -6,7 +6,7 @@
 //    the gauge repainting while phase 1 scans;
 //  * convert 3 MB with the first question answered for all;
 //  * the longest time without an event-loop turn while 50 MB convert.
-// Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder; builder files are optional)
+// Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder)
 #include "AppStartup.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
@@ -124,11 +124,14 @@ void LongestStallDuringRun(TForm1& form, TDialogCreateThread& dialog, int megaby
             dialog.Button1->click();
         }
     });
+    clock.start();
     turns.start(1);
     QApplication::processEvents();
-    clock.start();
+    longest = 0;
+    lastTurn = Ms(clock);
+    const double begin = lastTurn;
     form.BtnOptimizeClick();
-    const double total = Ms(clock);
+    const double total = Ms(clock) - begin;
     turns.stop();
     std::printf("convert %zu MB through the window (%s): %.1f ms; longest without an event-loop "
                 "turn: %.1f ms\n",
@@ -174,16 +177,10 @@ int main(int argc, char* argv[]) {
         }
         file.write(script.data(), static_cast<qint64>(script.size()));
     }
-    // Without builder files the start-up shows one error box; answer it.
-    QTimer dismiss;
-    QObject::connect(&dismiss, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            box->close();
-        }
-    });
-    dismiss.start(5);
-    const TApplicationWindows windows = CreateApplicationWindows();
-    dismiss.stop();
+    // The example's small builder files, so that no run asks whether to convert without them.
+    TStartSettings start;
+    start.builderFolder = QStringLiteral(SCRIVANE_EXAMPLES_DIR);
+    const TApplicationWindows windows = CreateApplicationWindows(std::move(start));
     TForm1& form = *windows.Form1;
     form.resize(1000, 700);
     form.show();
