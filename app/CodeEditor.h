@@ -26,7 +26,7 @@ public:
     [[nodiscard]] const TextFileFormat& FileFormat() const { return format_; }
     void SetFileFormat(const TextFileFormat& format);
     void SetEncoding(TextEncoding encoding);
-    // Replaces the whole text; "\n" separates lines.
+    // Replaces the whole text; "\n" separates lines. The new text counts as unmodified.
     void SetPlainText(const QString& text);
     // The whole text, NUL characters included.
     [[nodiscard]] QString PlainText() const;

@@ -15,8 +15,10 @@
 #include "SourceLines.h"
 #include "UnitAbout.h"
 #include "UnitDialogCreateThread.h"
+#include "UnsavedEdits.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -130,6 +132,9 @@ void TForm1::SetRunning(bool running) {
 }
 
 void TForm1::OpenInto(TCodeEditor& editor) {
+    if (!MayReplaceText(editor)) {
+        return;
+    }
     RunCommand(this, [this, &editor] {
         const QString path = Files->RunOpenDialog();
         if (!path.isEmpty()) {
@@ -138,13 +143,29 @@ void TForm1::OpenInto(TCodeEditor& editor) {
     });
 }
 
-void TForm1::SaveFrom(const TCodeEditor& editor) {
-    RunCommand(this, [this, &editor] {
+bool TForm1::SaveFrom(TCodeEditor& editor) {
+    bool saved = false;
+    RunCommand(this, [this, &editor, &saved] {
         const QString path = Files->RunSaveDialog();
         if (!path.isEmpty()) {
             SaveEditorTo(editor, path);
+            saved = true;
         }
     });
+    return saved;
+}
+
+bool TForm1::MayReplaceText(TCodeEditor& editor) {
+    const EditorSide side = &editor == SynEdit1() ? EditorSide::Source : EditorSide::Result;
+    return SettleEdits(this, editor, side, [this, &editor] { return SaveFrom(editor); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!MayReplaceText(*SynEdit1()) || !MayReplaceText(*SynEdit2())) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TForm1::Button2Click() {
@@ -161,7 +182,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::SynEdit1DropFiles(const QStringList& paths) {
-    if (paths.isEmpty() || running_) {
+    if (paths.isEmpty() || running_ || !MayReplaceText(*SynEdit1())) {
         return;
     }
     RunCommand(this, [this, &paths] { LoadFileInto(*SynEdit1(), paths.constFirst()); });

@@ -93,10 +93,17 @@ public:
     void WarningBeep() override;
     void SetResult(std::string resultText) override;
 
+protected:
+    // Hand-made edits in either editor are offered for saving first; cancelling keeps the window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void ConnectHandlers();
     void OpenInto(TCodeEditor& editor);
-    void SaveFrom(const TCodeEditor& editor);
+    // False when the save dialog was cancelled or the file could not be written.
+    bool SaveFrom(TCodeEditor& editor);
+    // True when the editor's text may be replaced: its hand-made edits were saved or let go.
+    bool MayReplaceText(TCodeEditor& editor);
     void Convert();
     void SetRunning(bool running);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
