@@ -42,6 +42,13 @@ TCodeEditor::TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidge
     gutterStyle_.setColor(QColor(Qt::black));
     gutterStyle_.setPaper(QApplication::palette().color(QPalette::Button));
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { RefreshGutter(); });
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        if (watching_) {
+            watching_ = false;
+            SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+            emit Edited();
+        }
+    });
 }
 
 void TCodeEditor::SetUpView(const Options& options) {
@@ -104,6 +111,12 @@ QString TCodeEditor::PlainText() const {
                   static_cast<void*>(utf8.data()));
     utf8.truncate(static_cast<qsizetype>(length));
     return QString::fromUtf8(utf8);
+}
+
+void TCodeEditor::WatchNextChange() {
+    watching_ = true;
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT));
 }
 
 void TCodeEditor::SetNumbering(bool shown) {

@@ -39,8 +39,13 @@ public:
 
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
+    // Edited is emitted once, at the text's next change after this call. Listening to every change
+    // would slow typing in large files, so the editor listens only until that change.
+    void WatchNextChange();
+
 signals:
     void FilesDropped(const QStringList& paths);
+    void Edited();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,6 +70,7 @@ private:
     QsciStyle gutterStyle_;
     QMenu* contextMenu_ = nullptr;
     bool numbering_ = false;
+    bool watching_ = false;
     int digits_ = 4;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -97,6 +98,12 @@ QWidget* TConversionTab::MakeResultPanel(TSannyHighlighter& highlighter) {
     BtnCopyInSB =
         MakeButton(row, "BtnCopyInSB", QStringLiteral("Копировать в SB"), {151, 7, 98, 20});
     BtnCopyInSB->setToolTip(QStringLiteral("Переключиться в SB, вставить код и сохранить его"));
+    ResultOutdated = new QLabel(panel);
+    ResultOutdated->setObjectName(QStringLiteral("ResultOutdated"));
+    ResultOutdated->setWordWrap(true);
+    ResultOutdated->setStyleSheet(QStringLiteral("QLabel { background: #FFE9A8; color: #5A3E00; "
+                                                 "border: 1px solid #D9B24C; padding: 3px; }"));
+    qobject_cast<QVBoxLayout*>(panel->layout())->insertWidget(1, ResultOutdated);
     return panel;
 }
 

@@ -11,6 +11,7 @@
 #include "InfoTab.h"
 #include "ReportAlert.h"
 #include "ReportTab.h"
+#include "ResultFreshness.h"
 #include "SettingsTab.h"
 #include "SourceLines.h"
 #include "UnitAbout.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget* parent)
     PopupMenu1 = new TEditorContextMenu(this);
     SynEdit1()->SetContextMenu(PopupMenu1);
     SynEdit2()->SetContextMenu(PopupMenu1);
+    Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
@@ -137,8 +139,12 @@ void TForm1::OpenInto(TCodeEditor& editor) {
     }
     RunCommand(this, [this, &editor] {
         const QString path = Files->RunOpenDialog();
-        if (!path.isEmpty()) {
-            LoadFileInto(editor, path);
+        if (path.isEmpty()) {
+            return;
+        }
+        LoadFileInto(editor, path);
+        if (&editor == SynEdit2()) {
+            Freshness->ResultReplaced();
         }
     });
 }

@@ -25,6 +25,7 @@ class TFormAbout;
 class TInfoTab;
 class TReportAlert;
 class TReportTab;
+class TResultFreshness;
 class TSettingsTab;
 
 class TForm1 : public QWidget, public ConversionHost {
@@ -55,6 +56,7 @@ public:
     TSettingsTab* TabOptions;
     TReportAlert* Alert;
     TEditorContextMenu* PopupMenu1;
+    TResultFreshness* Freshness;
     std::unique_ptr<TFileCommands> Files;
 
     [[nodiscard]] TCodeEditor* SynEdit1() const;

@@ -6,6 +6,7 @@
 #include "InfoTab.h"
 #include "ReportAlert.h"
 #include "ReportTab.h"
+#include "ResultFreshness.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
 
@@ -130,6 +131,7 @@ void TForm1::WarningBeep() {
 void TForm1::SetResult(std::string resultText) {
     SynEdit2()->SetEncoding(runEncoding_);
     SynEdit2()->SetPlainText(FromRun(resultText).replace(QStringLiteral("\r\n"), "\n"));
+    Freshness->RunDelivered();
 }
 
 } // namespace scrivane
