@@ -184,6 +184,13 @@ void TCodeEditor::contextMenuEvent(QContextMenuEvent* event) {
 
 void TCodeEditor::keyPressEvent(QKeyEvent* event) {
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    // QScintilla types the letter of an Alt chord it has no command for. Ctrl+Alt is left alone:
+    // it is how some keyboards type their third-level characters.
+    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
+        !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_End && (mods == Qt::NoModifier || mods == Qt::ShiftModifier) &&
         MoveToTextEnd(mods == Qt::ShiftModifier)) {
         event->accept();

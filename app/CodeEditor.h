@@ -1,6 +1,7 @@
 // One of the two script editors (SynEdit1, SynEdit2): QScintilla set up like the original
 // editor, coloured by the shared lexer, with a zero-padded line-number gutter, the Russian
-// context menu, focus on right click, and the file format it last loaded.
+// context menu, focus on right click, and the file format it last loaded. Alt chords are left to
+// the window rather than typed.
 #pragma once
 
 #include "SannyQsciLexer.h"
