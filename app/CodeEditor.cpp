@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
+#include <algorithm>
 
 namespace scrivane {
 namespace {
@@ -111,6 +112,18 @@ QString TCodeEditor::PlainText() const {
                   static_cast<void*>(utf8.data()));
     utf8.truncate(static_cast<qsizetype>(length));
     return QString::fromUtf8(utf8);
+}
+
+void TCodeEditor::ShowLine(int line) {
+    const auto index = static_cast<unsigned long>(std::clamp(line, 1, lines()) - 1);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, index);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, index);
+    // The caret goes to the line's start, so a long line shows its beginning.
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(end), start);
+    const long row = SendScintilla(SCI_VISIBLEFROMDOCLINE, index);
+    const long rows = SendScintilla(SCI_LINESONSCREEN);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE,
+                  static_cast<unsigned long>(std::max(0L, row - rows / 2)));
 }
 
 void TCodeEditor::WatchNextChange() {

@@ -1,5 +1,6 @@
 #include "ConversionTab.h"
 
+#include "FindBar.h"
 #include "SnapSplitter.h"
 
 #include <QCheckBox>
@@ -49,11 +50,13 @@ TConversionTab::TConversionTab(TSannyHighlighter& highlighter, QWidget* parent) 
     Panel1 = MakeSourcePanel(highlighter);
     Panel2 = MakeResultPanel(highlighter);
     Splitter1 = new TSnapSplitter(Panel1, Panel2, this);
+    FindBar1 = new TFindBar(this);
     Panel3 = MakeBottomStrip();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Splitter1, 1);
+    layout->addWidget(FindBar1);
     layout->addWidget(Panel3);
     Splitter1->setSizes({272, 256});
 }

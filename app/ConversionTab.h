@@ -1,7 +1,7 @@
 // TabOptimize: the source side (Panel1) and the result side (Panel2) on either side of
 // Splitter1, each with its row of buttons above its editor, and the bottom strip (Panel3) with
-// "Преобразовать", "Нумерация" and the gauge at the strip's right edge. Above the result editor,
-// the banner saying the result is out of date.
+// "Преобразовать", "Нумерация" and the gauge at the strip's right edge. Between the editors and
+// the strip, the find bar; above the result editor, the banner saying the result is out of date.
 #pragma once
 
 #include "CodeEditor.h"
@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace scrivane {
 
+class TFindBar;
 class TSnapSplitter;
 
 class TConversionTab : public QWidget {
@@ -40,6 +41,7 @@ public:
     QPushButton* BtnCopyInSB;
     QLabel* ResultOutdated;
     TCodeEditor* SynEdit2;
+    TFindBar* FindBar1;
     QPushButton* BtnOptimize;
     QCheckBox* ChNumeration;
     QProgressBar* Gauge1;

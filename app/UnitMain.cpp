@@ -17,6 +17,7 @@
 #include "UnitAbout.h"
 #include "UnitDialogCreateThread.h"
 #include "UnsavedEdits.h"
+#include "WindowKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,6 +57,7 @@ TForm1::TForm1(QWidget* parent)
     move(200, 134);
     resize(544, 374);
     ConnectHandlers();
+    InstallWindowKeys(*this);
     FormCreate();
 }
 
@@ -224,10 +226,8 @@ void TForm1::DropdownMenuPopup() {
 
 void TForm1::ShowSourceLine(int line) {
     PageControl1->setCurrentIndex(kTabOptimize);
-    TCodeEditor* editor = SynEdit1();
-    editor->setCursorPosition(line - 1, 0);
-    editor->ensureLineVisible(line - 1);
-    editor->setFocus(Qt::OtherFocusReason);
+    SynEdit1()->ShowLine(line);
+    SynEdit1()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace scrivane
