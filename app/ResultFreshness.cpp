@@ -5,10 +5,13 @@
 #include <QLabel>
 
 namespace scrivane {
+namespace {
 
 QString OutOfDateText() {
     return QStringLiteral("Результат устарел: исходный код изменён после преобразования");
 }
+
+} // namespace
 
 TResultFreshness::TResultFreshness(TCodeEditor& source, QLabel& banner, QObject* parent)
     : QObject(parent), source_(source), banner_(banner) {

@@ -33,7 +33,4 @@ private:
     State state_ = State::NoRun;
 };
 
-// The banner's text.
-QString OutOfDateText();
-
 } // namespace scrivane

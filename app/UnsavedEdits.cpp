@@ -8,13 +8,13 @@
 namespace scrivane {
 namespace {
 
+enum class EditsChoice { Save, Discard, Cancel };
+
 QString QuestionOf(EditorSide side) {
     return side == EditorSide::Source
                ? QStringLiteral("Исходный код изменён вручную и не сохранён. Сохранить его?")
                : QStringLiteral("Результат изменён вручную и не сохранён. Сохранить его?");
 }
-
-} // namespace
 
 EditsChoice AskAboutEdits(QWidget* parent, EditorSide side) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Scrivane"), QuestionOf(side),
@@ -32,6 +32,8 @@ EditsChoice AskAboutEdits(QWidget* parent, EditorSide side) {
     }
     return box.clickedButton() == discard ? EditsChoice::Discard : EditsChoice::Cancel;
 }
+
+} // namespace
 
 bool SettleEdits(QWidget* parent, const TCodeEditor& editor, EditorSide side,
                  const std::function<bool()>& save) {

@@ -13,13 +13,10 @@ namespace scrivane {
 class TCodeEditor;
 
 enum class EditorSide { Source, Result };
-enum class EditsChoice { Save, Discard, Cancel };
-
-// The question about one side's edits: "Сохранить", "Не сохранять" or "Отмена" (also Esc).
-EditsChoice AskAboutEdits(QWidget* parent, EditorSide side);
 
 // True when the caller may drop the editor's text: it holds no hand-made edits, the user let them
-// go, or `save` (the normal save command, false when cancelled or failed) saved them.
+// go, or `save` (the normal save command, false when cancelled or failed) saved them. The
+// question names the side and offers "Сохранить", "Не сохранять" and "Отмена" (also Esc).
 bool SettleEdits(QWidget* parent, const TCodeEditor& editor, EditorSide side,
                  const std::function<bool()>& save);
 
