@@ -98,7 +98,7 @@ void Answer(Answers& answers, QWidget* modal) {
 // The window's keys work while it is the active window, as it is again once a dialog closes.
 void Activate(QWidget& window) {
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 TApplicationWindows StartWindow() {
