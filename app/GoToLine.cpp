@@ -23,7 +23,7 @@ void AskGoToLine(QWidget* parent, TCodeEditor& editor) {
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(1, count);
     dialog.setIntValue(line + 1);
-    dialog.setMinimumWidth(kDialogWidth);
+    dialog.resize(kDialogWidth, dialog.sizeHint().height());
     if (dialog.exec() == QDialog::Accepted) {
         editor.ShowLine(dialog.intValue());
         editor.setFocus(Qt::OtherFocusReason);
