@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
+#include <algorithm>
 
 namespace scrivane {
 namespace {
@@ -42,6 +43,13 @@ TCodeEditor::TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidge
     gutterStyle_.setColor(QColor(Qt::black));
     gutterStyle_.setPaper(QApplication::palette().color(QPalette::Button));
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { RefreshGutter(); });
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        if (watching_) {
+            watching_ = false;
+            SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+            emit Edited();
+        }
+    });
 }
 
 void TCodeEditor::SetUpView(const Options& options) {
@@ -119,6 +127,7 @@ void TCodeEditor::AppendUtf8(std::string_view utf8) {
 void TCodeEditor::EndReplace() {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_GOTOPOS, 0UL);
     setReadOnly(readOnlyBeforeReplace_);
     RefreshGutter();
@@ -132,6 +141,24 @@ QString TCodeEditor::PlainText() const {
 std::string_view TCodeEditor::Utf8View() const {
     const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
     return {text, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH))};
+}
+
+void TCodeEditor::ShowLine(int line) {
+    const auto index = static_cast<unsigned long>(std::clamp(line, 1, lines()) - 1);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, index);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, index);
+    // The caret goes to the line's start, so a long line shows its beginning.
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(end), start);
+    const long row = SendScintilla(SCI_VISIBLEFROMDOCLINE, index);
+    const long rows = SendScintilla(SCI_LINESONSCREEN);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE,
+                  static_cast<unsigned long>(std::max(0L, row - rows / 2)));
+}
+
+void TCodeEditor::WatchNextChange() {
+    watching_ = true;
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT));
 }
 
 void TCodeEditor::SetNumbering(bool shown) {
@@ -199,6 +226,13 @@ void TCodeEditor::contextMenuEvent(QContextMenuEvent* event) {
 
 void TCodeEditor::keyPressEvent(QKeyEvent* event) {
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    // QScintilla types the letter of an Alt chord it has no command for. Ctrl+Alt is left alone:
+    // it is how some keyboards type their third-level characters.
+    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
+        !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_End && (mods == Qt::NoModifier || mods == Qt::ShiftModifier) &&
         MoveToTextEnd(mods == Qt::ShiftModifier)) {
         event->accept();

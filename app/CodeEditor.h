@@ -1,6 +1,7 @@
 // One of the two script editors (SynEdit1, SynEdit2): QScintilla set up like the original
 // editor, coloured by the shared lexer, with a zero-padded line-number gutter, the Russian
-// context menu, focus on right click, and the file format it last loaded.
+// context menu, focus on right click, and the file format it last loaded. Alt chords are left to
+// the window rather than typed.
 #pragma once
 
 #include "SannyQsciLexer.h"
@@ -26,7 +27,7 @@ public:
     [[nodiscard]] const TextFileFormat& FileFormat() const { return format_; }
     void SetFileFormat(const TextFileFormat& format);
     void SetEncoding(TextEncoding encoding);
-    // Replaces the whole text; "\n" separates lines.
+    // Replaces the whole text; "\n" separates lines. The new text counts as unmodified.
     void SetPlainText(const QString& text);
     void SetUtf8Text(std::string_view utf8);
     // The same piece by piece, so that the caller can let events through between the pieces:
@@ -50,8 +51,15 @@ public:
 
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
+    // Selects a line (1-based, kept inside the text) and scrolls it to the middle of the view.
+    void ShowLine(int line);
+    // Edited is emitted once, at the text's next change after this call. Listening to every change
+    // would slow typing in large files, so the editor listens only until that change.
+    void WatchNextChange();
+
 signals:
     void FilesDropped(const QStringList& paths);
+    void Edited();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -77,6 +85,7 @@ private:
     QMenu* contextMenu_ = nullptr;
     bool numbering_ = false;
     bool readOnlyBeforeReplace_ = false;
+    bool watching_ = false;
     int digits_ = 4;
 };
 

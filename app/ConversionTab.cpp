@@ -1,9 +1,11 @@
 #include "ConversionTab.h"
 
+#include "FindBar.h"
 #include "SnapSplitter.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,11 +50,13 @@ TConversionTab::TConversionTab(TSannyHighlighter& highlighter, QWidget* parent) 
     Panel1 = MakeSourcePanel(highlighter);
     Panel2 = MakeResultPanel(highlighter);
     Splitter1 = new TSnapSplitter(Panel1, Panel2, this);
+    FindBar1 = new TFindBar(this);
     Panel3 = MakeBottomStrip();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Splitter1, 1);
+    layout->addWidget(FindBar1);
     layout->addWidget(Panel3);
     Splitter1->setSizes({272, 256});
 }
@@ -97,6 +101,12 @@ QWidget* TConversionTab::MakeResultPanel(TSannyHighlighter& highlighter) {
     BtnCopyInSB =
         MakeButton(row, "BtnCopyInSB", QStringLiteral("Копировать в SB"), {151, 7, 98, 20});
     BtnCopyInSB->setToolTip(QStringLiteral("Переключиться в SB, вставить код и сохранить его"));
+    ResultOutdated = new QLabel(panel);
+    ResultOutdated->setObjectName(QStringLiteral("ResultOutdated"));
+    ResultOutdated->setWordWrap(true);
+    ResultOutdated->setStyleSheet(QStringLiteral("QLabel { background: #FFE9A8; color: #5A3E00; "
+                                                 "border: 1px solid #D9B24C; padding: 3px; }"));
+    qobject_cast<QVBoxLayout*>(panel->layout())->insertWidget(1, ResultOutdated);
     return panel;
 }
 

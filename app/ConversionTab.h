@@ -1,6 +1,7 @@
 // TabOptimize: the source side (Panel1) and the result side (Panel2) on either side of
 // Splitter1, each with its row of buttons above its editor, and the bottom strip (Panel3) with
-// "Преобразовать", "Нумерация" and the gauge at the strip's right edge.
+// "Преобразовать", "Нумерация" and the gauge at the strip's right edge. Between the editors and
+// the strip, the find bar; above the result editor, the banner saying the result is out of date.
 #pragma once
 
 #include "CodeEditor.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -16,6 +18,7 @@ class QToolButton;
 
 namespace scrivane {
 
+class TFindBar;
 class TSnapSplitter;
 
 class TConversionTab : public QWidget {
@@ -36,7 +39,9 @@ public:
     QPushButton* Button1;
     QPushButton* Button4;
     QPushButton* BtnCopyInSB;
+    QLabel* ResultOutdated;
     TCodeEditor* SynEdit2;
+    TFindBar* FindBar1;
     QPushButton* BtnOptimize;
     QPushButton* BtnStop;
     QCheckBox* ChNumeration;

@@ -70,7 +70,7 @@ void LoadFileInto(TCodeEditor& editor, const QString& path) {
     editor.SetPlainText(decoded.text);
 }
 
-void SaveEditorTo(const TCodeEditor& editor, const QString& path) {
+void SaveEditorTo(TCodeEditor& editor, const QString& path) {
     UnencodableChar unencodable;
     const auto bytes = EncodeTextFile(editor.PlainText(), editor.FileFormat(), &unencodable);
     if (!bytes) {
@@ -84,6 +84,7 @@ void SaveEditorTo(const TCodeEditor& editor, const QString& path) {
         throw ECommandError(QStringLiteral("Cannot create file \"%1\". %2")
                                 .arg(FullPath(path), file.errorString()));
     }
+    editor.setModified(false);
 }
 
 } // namespace scrivane

@@ -25,8 +25,8 @@ public:
 };
 
 // Both throw ECommandError ("Cannot open file ...", "Cannot create file ...") and leave the
-// editor or the file as it was.
+// editor or the file as it was. Either way, a successful one leaves the editor unmodified.
 void LoadFileInto(TCodeEditor& editor, const QString& path);
-void SaveEditorTo(const TCodeEditor& editor, const QString& path);
+void SaveEditorTo(TCodeEditor& editor, const QString& path);
 
 } // namespace scrivane

@@ -28,7 +28,7 @@ TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
     Model->Add({QStringLiteral("Информация"), -1, {}, 0});
     Model->Add({QStringLiteral("Предупреждение"), -1, {}, 1});
     Model->Add({QStringLiteral("Ошибка"), -1, {}, 2});
-    connect(ListViewLog, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(ListViewLog, &QTreeView::activated, this, [this](const QModelIndex& index) {
         const int line = Model->Row(index.row()).line;
         if (line > 0) {
             emit LineActivated(line);

@@ -1,5 +1,5 @@
 // TabLog: the report list ListViewLog over the report model, starting with the three legend
-// rows. Double-clicking a row with a line number asks to show that source line.
+// rows. Activating a row with a line number (double click, Enter) asks to show that source line.
 #pragma once
 
 #include "ReportModel.h"

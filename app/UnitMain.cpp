@@ -11,11 +11,14 @@
 #include "InfoTab.h"
 #include "ReportAlert.h"
 #include "ReportTab.h"
+#include "ResultFreshness.h"
 #include "SettingsTab.h"
 #include "SnapSplitter.h"
 #include "SourceLines.h"
 #include "UnitAbout.h"
 #include "UnitDialogCreateThread.h"
+#include "UnsavedEdits.h"
+#include "WindowKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -51,6 +54,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     PopupMenu1 = new TEditorContextMenu(this);
     SynEdit1()->SetContextMenu(PopupMenu1);
     SynEdit2()->SetContextMenu(PopupMenu1);
+    Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
@@ -58,6 +62,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     resize(544, 374);
     settings_.RestoreWindow(*this, *TabOptimize->Splitter1);
     ConnectHandlers();
+    InstallWindowKeys(*this);
     FormCreate();
 }
 
@@ -168,25 +173,44 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (!MayReplaceText(*SynEdit1()) || !MayReplaceText(*SynEdit2())) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }
 
 void TForm1::OpenInto(TCodeEditor& editor) {
+    if (!MayReplaceText(editor)) {
+        return;
+    }
     RunCommand(this, [this, &editor] {
         const QString path = Files->RunOpenDialog();
-        if (!path.isEmpty()) {
-            LoadFileInto(editor, path);
+        if (path.isEmpty()) {
+            return;
+        }
+        LoadFileInto(editor, path);
+        if (&editor == SynEdit2()) {
+            Freshness->ResultReplaced();
         }
     });
 }
 
-void TForm1::SaveFrom(const TCodeEditor& editor) {
-    RunCommand(this, [this, &editor] {
+bool TForm1::SaveFrom(TCodeEditor& editor) {
+    bool saved = false;
+    RunCommand(this, [this, &editor, &saved] {
         const QString path = Files->RunSaveDialog();
         if (!path.isEmpty()) {
             SaveEditorTo(editor, path);
+            saved = true;
         }
     });
+    return saved;
+}
+
+bool TForm1::MayReplaceText(TCodeEditor& editor) {
+    const EditorSide side = &editor == SynEdit1() ? EditorSide::Source : EditorSide::Result;
+    return SettleEdits(this, editor, side, [this, &editor] { return SaveFrom(editor); });
 }
 
 void TForm1::Button2Click() {
@@ -203,7 +227,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::SynEdit1DropFiles(const QStringList& paths) {
-    if (paths.isEmpty() || running_) {
+    if (paths.isEmpty() || running_ || !MayReplaceText(*SynEdit1())) {
         return;
     }
     RunCommand(this, [this, &paths] { LoadFileInto(*SynEdit1(), paths.constFirst()); });
@@ -241,10 +265,8 @@ void TForm1::DropdownMenuPopup() {
 
 void TForm1::ShowSourceLine(int line) {
     PageControl1->setCurrentIndex(kTabOptimize);
-    TCodeEditor* editor = SynEdit1();
-    editor->setCursorPosition(line - 1, 0);
-    editor->ensureLineVisible(line - 1);
-    editor->setFocus(Qt::OtherFocusReason);
+    SynEdit1()->ShowLine(line);
+    SynEdit1()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace scrivane

@@ -29,6 +29,7 @@ class TFormAbout;
 class TInfoTab;
 class TReportAlert;
 class TReportTab;
+class TResultFreshness;
 class TSettingsTab;
 
 class TForm1 : public QWidget, public ConversionHost {
@@ -61,6 +62,7 @@ public:
     TSettingsTab* TabOptions;
     TReportAlert* Alert;
     TEditorContextMenu* PopupMenu1;
+    TResultFreshness* Freshness;
     std::unique_ptr<TFileCommands> Files;
 
     [[nodiscard]] TCodeEditor* SynEdit1() const;
@@ -107,13 +109,17 @@ public:
     void SetResult(std::string resultText) override;
 
 protected:
-    // Closing during a run stops the run first.
+    // Closing during a run stops the run first; then hand-made edits in either editor are
+    // offered for saving, and cancelling keeps the window.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConnectHandlers();
     void OpenInto(TCodeEditor& editor);
-    void SaveFrom(const TCodeEditor& editor);
+    // False when the save dialog was cancelled or the file could not be written.
+    bool SaveFrom(TCodeEditor& editor);
+    // True when the editor's text may be replaced: its hand-made edits were saved or let go.
+    bool MayReplaceText(TCodeEditor& editor);
     void Convert();
     void SetRunning(bool running);
     // A report row of the window's own, after the run's rows.

@@ -6,6 +6,7 @@
 #include "InfoTab.h"
 #include "ReportAlert.h"
 #include "ReportTab.h"
+#include "ResultFreshness.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
 
@@ -159,6 +160,7 @@ void TForm1::SetResult(std::string resultText) {
         QApplication::processEvents();
     }
     editor.EndReplace();
+    Freshness->RunDelivered();
 }
 
 } // namespace scrivane

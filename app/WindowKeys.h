@@ -1,0 +1,21 @@
+// The main window's keys, on the side that has the focus: the result side when the focus is in
+// its panel (or the find bar works on its editor), the source side otherwise.
+//   Ctrl+O, Ctrl+S  open and save, as that side's "Открыть..." and "Сохранить..." buttons;
+//   F9              converts, as "Преобразовать";
+//   Ctrl+F          opens the find bar; F3 and Shift+F3 find the next and previous place;
+//   Ctrl+G          goes to a line.
+// Every key is a Ctrl chord or a function key, so none takes an Alt chord from a caption's
+// mnemonic; a key whose button is disabled (during a run) does nothing.
+#pragma once
+
+namespace scrivane {
+
+class TCodeEditor;
+class TForm1;
+
+void InstallWindowKeys(TForm1& form);
+
+// The editor the keys act on.
+[[nodiscard]] TCodeEditor& FocusedEditor(const TForm1& form);
+
+} // namespace scrivane
