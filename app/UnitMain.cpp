@@ -68,6 +68,9 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
 
 TForm1::~TForm1() {
     settings_.SaveWindow(*this, *TabOptimize->Splitter1);
+    // The editors' lexers hold on to SynSannySyn1, a member: they must go before it does, not
+    // with the window's other children after the members.
+    delete PageControl1;
 }
 
 void TForm1::SetWindows(TDialogCreateThread* dialog, TFormAbout* about) {
