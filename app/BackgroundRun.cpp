@@ -5,7 +5,11 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QObject>
 #include <chrono>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace scrivane {
@@ -21,14 +25,47 @@ constexpr int kBatchesInFlight = 2;
 
 struct RunStopped {};
 
+// Calls from the run's thread, carried out one by one and in order on the thread that made this
+// object. Each call is announced by one queued invocation that carries out the oldest call.
+class WindowCalls : public QObject {
+    Q_OBJECT
+public:
+    void Post(std::function<void()> call) {
+        Queue(std::move(call));
+        QMetaObject::invokeMethod(this, "RunOldest", Qt::QueuedConnection);
+    }
+    // Returns once the call has been carried out.
+    void PostAndWait(std::function<void()> call) {
+        Queue(std::move(call));
+        QMetaObject::invokeMethod(this, "RunOldest", Qt::BlockingQueuedConnection);
+    }
+
+private:
+    void Queue(std::function<void()> call) {
+        const std::scoped_lock lock(mutex_);
+        calls_.push_back(std::move(call));
+    }
+    Q_INVOKABLE void RunOldest() {
+        std::function<void()> call;
+        {
+            const std::scoped_lock lock(mutex_);
+            call = std::move(calls_.front());
+            calls_.pop_front();
+        }
+        call();
+    }
+
+    std::mutex mutex_;
+    std::deque<std::function<void()>> calls_;
+};
+
 // The run's host on the run's thread: forwards each call to the window's thread. The calls it
 // posts outlive it, so they hold the window, never the forwarder.
 class ForwardingHost final : public ConversionHost {
 public:
-    ForwardingHost(QObject& context, ConversionHost& window, const std::atomic<bool>& stopping,
+    ForwardingHost(WindowCalls& calls, ConversionHost& window, const std::atomic<bool>& stopping,
                    std::atomic<int>& batchesInFlight)
-        : context_(context), window_(window), stopping_(stopping),
-          batchesInFlight_(batchesInFlight) {}
+        : calls_(calls), window_(window), stopping_(stopping), batchesInFlight_(batchesInFlight) {}
 
     void ClearReport() override {
         Post([&window = window_] { window.ClearReport(); });
@@ -69,9 +106,7 @@ public:
         ThrowIfStopping();
         Flush();
         ReplaceAnswer answer;
-        QMetaObject::invokeMethod(
-            &context_, [&] { answer = window_.AskReplace(question); },
-            Qt::BlockingQueuedConnection);
+        calls_.PostAndWait([&] { answer = window_.AskReplace(question); });
         ThrowIfStopping();
         return answer;
     }
@@ -92,10 +127,9 @@ public:
     }
 
 private:
-    template <typename Call>
-    void Post(Call call) {
+    void Post(std::function<void()> call) {
         Flush();
-        QMetaObject::invokeMethod(&context_, std::move(call), Qt::QueuedConnection);
+        calls_.Post(std::move(call));
     }
 
     void Flush() {
@@ -108,16 +142,13 @@ private:
             batchesInFlight_.wait(inFlight);
         }
         ++batchesInFlight_;
-        QMetaObject::invokeMethod(
-            &context_,
-            [&window = window_, &inFlight = batchesInFlight_, batch = std::move(entries_)] {
-                for (const ReportEntry& entry : batch) {
-                    window.AddReportEntry(entry);
-                }
-                --inFlight;
-                inFlight.notify_one();
-            },
-            Qt::QueuedConnection);
+        calls_.Post([&window = window_, &inFlight = batchesInFlight_, batch = std::move(entries_)] {
+            for (const ReportEntry& entry : batch) {
+                window.AddReportEntry(entry);
+            }
+            --inFlight;
+            inFlight.notify_one();
+        });
         entries_.clear();
     }
 
@@ -127,7 +158,7 @@ private:
         }
     }
 
-    QObject& context_;
+    WindowCalls& calls_;
     ConversionHost& window_;
     const std::atomic<bool>& stopping_;
     std::atomic<int>& batchesInFlight_;
@@ -164,10 +195,11 @@ TBackgroundRun::Result TBackgroundRun::Run(std::string_view editorUtf8, LineEndS
     stopping_ = false;
     Result result;
     QEventLoop loop;
+    WindowCalls calls;
     std::thread worker([&] {
-        ForwardingHost host(context_, window_, stopping_, batchesInFlight_);
+        ForwardingHost host(calls, window_, stopping_, batchesInFlight_);
         result = Convert(editorUtf8, lineEnd, options, tables, host);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        calls.Post([&loop] { loop.quit(); });
     });
     loop.exec();
     worker.join();
@@ -175,3 +207,5 @@ TBackgroundRun::Result TBackgroundRun::Run(std::string_view editorUtf8, LineEndS
 }
 
 } // namespace scrivane
+
+#include "BackgroundRun.moc"

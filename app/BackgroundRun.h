@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 
-class QObject;
-
 namespace scrivane {
 
 class TBackgroundRun {
@@ -30,8 +28,8 @@ public:
         std::string error;
     };
 
-    // `window` is called on the thread that owns `context`, the thread that calls Run.
-    TBackgroundRun(QObject& context, ConversionHost& window) : context_(context), window_(window) {}
+    // `window` is called on the thread that calls Run.
+    explicit TBackgroundRun(ConversionHost& window) : window_(window) {}
 
     // Encodes the editor's text as the file's line ends and `options.encoding` say, converts it
     // and returns once the run has ended. The calling thread's event loop turns meanwhile, and
@@ -44,7 +42,6 @@ public:
     [[nodiscard]] bool Stopping() const { return stopping_; }
 
 private:
-    QObject& context_;
     ConversionHost& window_;
     std::atomic<bool> stopping_ = false;
     std::atomic<int> batchesInFlight_ = 0;

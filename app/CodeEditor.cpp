@@ -139,7 +139,7 @@ QString TCodeEditor::PlainText() const {
 }
 
 std::string_view TCodeEditor::Utf8View() const {
-    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    const auto* text = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return {text, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH))};
 }
 

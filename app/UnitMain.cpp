@@ -35,7 +35,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
       settings_(std::move(start.remembered)),
       builder_(start.builderFolder.value_or(settings_.BuilderFolder())),
       builderLink_(MakeBuilderLink([this](const QString& error) { ShowErrorBox(this, error); })),
-      run_(*this, *this) {
+      run_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane"));
     SynSannySyn1->TestAttri->SetBackground(clSilver);
