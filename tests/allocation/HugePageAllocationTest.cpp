@@ -1,4 +1,4 @@
-// scrivane-cli's allocation: large blocks start on a huge page, small ones stay with malloc,
+// The programs' allocation: large blocks start on a huge page, small ones stay with malloc,
 // and both are released through the same operator delete.
 #include "HugePageAllocation.h"
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace scrivane::cli {
+namespace scrivane {
 namespace {
 
 bool OnHugePage(const void* block) {
@@ -52,4 +52,4 @@ TEST(HugePageAllocation, BlocksPastTheTrackedOnesComeFromMalloc) {
 }
 
 } // namespace
-} // namespace scrivane::cli
+} // namespace scrivane

@@ -10,7 +10,7 @@
 
 #ifdef SCRIVANE_SANITIZED_ALLOCATOR
 
-bool scrivane::cli::MapsLargeBlocksToHugePages() {
+bool scrivane::MapsLargeBlocksToHugePages() {
     return false;
 }
 
@@ -25,8 +25,8 @@ bool scrivane::cli::MapsLargeBlocksToHugePages() {
 
 namespace {
 
-using scrivane::cli::kHugePage;
-using scrivane::cli::kHugePageBlock;
+using scrivane::kHugePage;
+using scrivane::kHugePageBlock;
 
 constexpr std::size_t RoundUp(std::size_t size, std::size_t unit) {
     return (size + unit - 1) / unit * unit;
@@ -136,7 +136,7 @@ void Release(void* pointer) noexcept {
 
 } // namespace
 
-bool scrivane::cli::MapsLargeBlocksToHugePages() {
+bool scrivane::MapsLargeBlocksToHugePages() {
     return true;
 }
 
