@@ -1,12 +1,14 @@
 # Entry points for a fresh Debian 12 machine:
 #   make run   installs what is missing, builds and starts Scrivane on the bundled example
 #   make test  installs what is missing, builds and runs every test
+#   make package-check: the Debian package installed, used and removed (README.md)
 # Every build is a preset of CMakePresets.json: release (build/), asan (build-asan/) and fuzz
 # (build-fuzz/).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test asan-test fuzz fuzz-build bench format format-check tidy clean
+.PHONY: deps build run test asan-test fuzz fuzz-build bench format format-check tidy clean \
+	package-check
 
 deps:
 	./scripts/install-deps.sh
@@ -33,6 +35,11 @@ fuzz-build: deps
 
 fuzz: fuzz-build
 	./scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# The Debian package built, installed, used and removed on this machine (root or sudo). Apart
+# from `test`, which never installs anything.
+package-check: build
+	./scripts/package-check.sh build
 
 bench: build
 	./scripts/bench.sh build
