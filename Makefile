@@ -1,12 +1,14 @@
 # Entry points for a fresh Debian 12 machine:
 #   make run   installs what is missing, builds and starts Scrivane on the bundled example
 #   make test  installs what is missing, builds and runs every test
+#   make package-check, make win-check: the Debian package and the core on Windows (README.md)
 # Every build is a preset of CMakePresets.json: release (build/), asan (build-asan/) and fuzz
 # (build-fuzz/).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test asan-test fuzz fuzz-build bench format format-check tidy clean
+.PHONY: deps build run test asan-test fuzz fuzz-build bench format format-check tidy clean \
+	package-check win-check
 
 deps:
 	./scripts/install-deps.sh
@@ -34,6 +36,15 @@ fuzz-build: deps
 fuzz: fuzz-build
 	./scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
+# The Debian package built, installed, used and removed on this machine (root or sudo). Apart
+# from `test`, which never installs anything.
+package-check: build
+	./scripts/package-check.sh build
+
+# The core cross-compiled for Windows (build-win/), its tests and the golden cases under Wine.
+win-check: build
+	./scripts/win-check.sh build
+
 bench: build
 	./scripts/bench.sh build
 
@@ -51,4 +62,4 @@ tidy: build
 	    --warnings-as-errors='*' --extra-arg=-Wno-unknown-warning-option
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-win

@@ -1,14 +1,15 @@
 #include "HugePageAllocation.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SCRIVANE_SANITIZED_ALLOCATOR
+// The sanitizers keep their own allocator; Windows has no transparent huge pages to ask for.
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+#define SCRIVANE_SYSTEM_ALLOCATOR
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
-#define SCRIVANE_SANITIZED_ALLOCATOR
+#define SCRIVANE_SYSTEM_ALLOCATOR
 #endif
 #endif
 
-#ifdef SCRIVANE_SANITIZED_ALLOCATOR
+#ifdef SCRIVANE_SYSTEM_ALLOCATOR
 
 bool scrivane::MapsLargeBlocksToHugePages() {
     return false;

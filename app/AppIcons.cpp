@@ -16,17 +16,23 @@ QPixmap Canvas(int size) {
     return pixmap;
 }
 
+// Every drawing is made on a 16 by 16 grid and scaled to `size`.
+template <typename Draw>
+QPixmap DrawnAt(Draw draw, int size) {
+    QPixmap pixmap = Canvas(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 16.0, size / 16.0);
+    draw(painter);
+    painter.end();
+    return pixmap;
+}
+
 template <typename Draw>
 QIcon Drawn(Draw draw) {
     QIcon icon;
     for (const int size : {16, 24, 32, 48}) {
-        QPixmap pixmap = Canvas(size);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 16.0, size / 16.0);
-        draw(painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        icon.addPixmap(DrawnAt(draw, size));
     }
     return icon;
 }
@@ -116,6 +122,10 @@ std::vector<QIcon> MakeImageList2() {
 
 QIcon ApplicationIcon() {
     return Drawn(DrawApplication);
+}
+
+QPixmap ApplicationIconPixmap(int size) {
+    return DrawnAt(DrawApplication, size);
 }
 
 QColor AboutBackground() {

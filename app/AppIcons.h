@@ -15,6 +15,8 @@ std::vector<QIcon> MakeImageList1();
 std::vector<QIcon> MakeImageList2();
 
 QIcon ApplicationIcon();
+// The application icon drawn at `size` by `size` pixels, for the desktop's icon theme.
+QPixmap ApplicationIconPixmap(int size);
 // 640 x 480: the program's name as a logo on the About window's light blue.
 QPixmap AboutLogo();
 QColor AboutBackground();

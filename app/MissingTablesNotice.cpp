@@ -24,6 +24,10 @@ QString MissingTablesBoxText(const TBuilderFolder& folder) {
     for (const TMissingFile& file : folder.Missing()) {
         lines << ErrorBoxText(file.error);
     }
+    // Started from the desktop's menu, the working directory is rarely the builder's folder.
+    if (folder.Folder().isEmpty()) {
+        lines << QStringLiteral("Папку SB можно указать на вкладке \"Настройки\" (\"Папка SB\").");
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -11,7 +11,8 @@ namespace scrivane {
 
 class TBuilderFolder;
 
-// One line per unread file, each with its full path.
+// One line per unread file, each with its full path; without a chosen folder, a last line that
+// says where to choose one.
 [[nodiscard]] QString MissingTablesBoxText(const TBuilderFolder& folder);
 void ShowMissingTables(QWidget* parent, const TBuilderFolder& folder);
 // Whether to convert without the unread files ("Да"); "Нет" is the default.

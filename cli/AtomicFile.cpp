@@ -158,7 +158,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     if (!direct_) {
         ::sync_file_range(fd_, written_, static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
     }
-    written_ += static_cast<off_t>(bytes.size());
+    written_ += static_cast<std::int64_t>(bytes.size());
 }
 
 void AtomicFileWriter::Restart() {

@@ -4,9 +4,9 @@
 // cannot be replaced, gets the bytes appended directly.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace scrivane::cli {
 
@@ -39,7 +39,7 @@ private:
     std::string temporary_; // empty once there is nothing to remove
     int fd_ = -1;
     int error_ = 0; // errno of the first failure
-    off_t written_ = 0;
+    std::int64_t written_ = 0;
     bool direct_ = false; // a device, pipe or inherited stream, written in place
 };
 

@@ -1,12 +1,12 @@
 #include "CliCommon.h"
 
+#include "Descriptors.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
 #include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace scrivane::cli {
@@ -24,7 +24,7 @@ bool ReadAll(int fd, PaddedText& bytes) {
         if (used == bytes.size()) {
             bytes.Resize(bytes.size() * 2);
         }
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const auto got = ReadSome(fd, bytes.data() + used, bytes.size() - used);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -45,7 +45,7 @@ bool ReadSource(const std::string& path, PaddedText& bytes) {
         bytes = PaddedText(std::move(buffer).str());
         return true;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | kPrivateBinaryOpen);
     if (fd < 0) {
         std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno) << '\n';
         return false;

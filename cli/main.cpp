@@ -1,6 +1,7 @@
 // scrivane-cli: the command-line front end over the lexer and the conversion engine.
 #include "CliCommon.h"
 #include "ConvertCommand.h"
+#include "StandardStreams.h"
 #include "TokensCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,7 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    scrivane::cli::UseBinaryStandardStreams();
     // Anything that escapes a verb (out of memory, say) still ends with a message and a code.
     try {
         return Run(argc, argv);

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libqscintilla2-qt6-dev qt6-translations-l10n libgl-dev
     xvfb xauth imagemagick fonts-dejavu-core
     g++-mingw-w64-x86-64 wine wine64
+    dpkg-dev file desktop-file-utils xdotool x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,16 @@ QString BridgeName() {
     return QString::fromLatin1(bridge::kProgramName);
 }
 
+// In the build tree the bridge lies beside the program; an installed program keeps it in
+// libexec/scrivane/ of its prefix, out of the users' PATH.
+QString BridgePath() {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(BridgeName());
+    const QString installed =
+        QDir::cleanPath(programDir.filePath(QStringLiteral("../libexec/scrivane/") + BridgeName()));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
+
 // Each caption ends with a zero byte.
 QStringList CaptionsFrom(const QByteArray& output) {
     QStringList captions;
@@ -48,7 +58,7 @@ WineBridgeSetup FindWineBridge() {
     const QString chosenWine = qEnvironmentVariable("SCRIVANE_WINE");
     setup.wine =
         chosenWine.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("wine")) : chosenWine;
-    setup.bridge = QCoreApplication::applicationDirPath() + QLatin1Char('/') + BridgeName();
+    setup.bridge = BridgePath();
     const QString prefix = qEnvironmentVariable("WINEPREFIX");
     setup.prefix = prefix.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : prefix;
     return setup;

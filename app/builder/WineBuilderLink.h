@@ -20,8 +20,9 @@ struct WineBridgeSetup {
     std::chrono::milliseconds timeout{5000};
 };
 
-// `wine` from SCRIVANE_WINE when set, else from PATH; the bridge next to this program; the prefix
-// of WINEPREFIX, else ~/.wine, as Wine itself chooses it. The bridge inherits the environment.
+// `wine` from SCRIVANE_WINE when set, else from PATH; the bridge next to this program, else in
+// ../libexec/scrivane/ from it (the installed layout); the prefix of WINEPREFIX, else ~/.wine, as
+// Wine itself chooses it. The bridge inherits the environment.
 WineBridgeSetup FindWineBridge();
 
 class TWineBuilderLink final : public TBuilderLink {

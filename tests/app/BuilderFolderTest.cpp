@@ -102,9 +102,12 @@ private slots:
         QCOMPARE(boxes.size(), missing.isEmpty() ? 0 : 1);
         QCOMPARE(windows.Form1->Builder().Complete(), missing.isEmpty());
         if (!missing.isEmpty()) {
+            // Without a builder folder the last line says where to set one.
             const QStringList lines = boxes[0].split('\n');
-            QCOMPARE(lines.size(), missing.size());
-            for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines.size(), missing.size() + 1);
+            QVERIFY2(lines.back().contains(QStringLiteral("\"Настройки\"")),
+                     qPrintable(lines.back()));
+            for (int i = 0; i < missing.size(); ++i) {
                 QVERIFY2(lines[i].contains('"' + FullPath(missing[i]) + '"'), qPrintable(lines[i]));
                 QVERIFY(lines[i].endsWith('.'));
             }
@@ -179,6 +182,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(QDir(empty).filePath(kKeywords))),
                  qPrintable(boxes[0]));
+        QVERIFY(!boxes[0].contains(QStringLiteral("\"Настройки\"")));
         QVERIFY(windows.Form1->Tables().KeywordTable().empty());
         QVERIFY(windows.Form1->Tables().NamedGlobals().empty());
     }
