@@ -74,7 +74,6 @@ public:
         Post([&window = window_] { window.BeginRun(); });
     }
     void EndRun() override {
-        Flush();
         Post([&window = window_] { window.EndRun(); });
     }
     void AddReportEntry(const ReportEntry& entry) override {

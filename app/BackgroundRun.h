@@ -39,7 +39,6 @@ public:
 
     // May be called from any thread, while a question is open too.
     void Stop() { stopping_ = true; }
-    [[nodiscard]] bool Stopping() const { return stopping_; }
 
 private:
     ConversionHost& window_;

@@ -99,7 +99,8 @@ void TCodeEditor::SetEncoding(TextEncoding encoding) {
 }
 
 void TCodeEditor::SetPlainText(const QString& text) {
-    SetUtf8Text(text.toUtf8().toStdString());
+    const QByteArray utf8 = text.toUtf8();
+    SetUtf8Text({utf8.constData(), static_cast<std::size_t>(utf8.size())});
 }
 
 void TCodeEditor::SetUtf8Text(std::string_view utf8) {

@@ -37,6 +37,23 @@ QString NormaliseLineEnds(const QString& text) {
     return out;
 }
 
+// `prefix`, then `body` with each "\n" written as the style's line end ("\n" is the same byte in
+// both encodings).
+std::string WithLineEnds(std::string_view body, LineEndStyle style, std::string_view prefix) {
+    const std::string_view lineEnd = LineEndBytes(style);
+    std::string out;
+    out.reserve(prefix.size() + body.size() + body.size() / 16);
+    out += prefix;
+    for (const char c : body) {
+        if (c == '\n') {
+            out += lineEnd;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string_view LineEndBytes(LineEndStyle style) {
@@ -67,42 +84,27 @@ DecodedText DecodeTextFile(std::string_view bytes) {
 
 std::optional<std::string> EncodeTextFile(QStringView text, const TextFileFormat& format,
                                           UnencodableChar* unencodable) {
-    auto body = EncodeText(text, format.encoding, unencodable);
+    const auto body = EncodeText(text, format.encoding, unencodable);
     if (!body) {
         return std::nullopt;
     }
-    const std::string_view lineEnd = LineEndBytes(format.lineEnd);
-    std::string out;
-    out.reserve(body->size() + body->size() / 16 + kUtf8Mark.size());
-    if (format.byteOrderMark) {
-        out += kUtf8Mark;
-    }
-    for (const char c : *body) {
-        if (c == '\n') {
-            out += lineEnd;
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
+    return WithLineEnds(*body, format.lineEnd, format.byteOrderMark ? kUtf8Mark : "");
 }
 
 std::optional<std::string> RunBytesFromEditor(std::string_view utf8, LineEndStyle lineEnd,
                                               TextEncoding encoding) {
-    const std::string_view end = LineEndBytes(lineEnd);
-    std::string joined;
-    joined.reserve(utf8.size() + utf8.size() / 16);
-    for (const char c : utf8) {
-        if (c == '\n') {
-            joined += end;
-        } else {
-            joined.push_back(c);
+    std::string_view body = utf8;
+    std::optional<std::string> encoded;
+    if (encoding != TextEncoding::Utf8) {
+        encoded = EncodeFromUtf8(utf8, encoding);
+        if (!encoded) {
+            return std::nullopt;
         }
+        body = *encoded;
+    } else if (!IsValidUtf8(utf8)) {
+        return std::nullopt;
     }
-    if (encoding == TextEncoding::Utf8) {
-        return IsValidUtf8(joined) ? std::optional<std::string>(std::move(joined)) : std::nullopt;
-    }
-    return EncodeFromUtf8(joined, encoding);
+    return WithLineEnds(body, lineEnd, "");
 }
 
 std::string EditorTextFromRun(std::string_view bytes, TextEncoding encoding) {
