@@ -33,7 +33,7 @@ int DigitCount(int number) {
 
 TCodeEditor::TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidget* parent)
     : QsciScintilla(parent), lexer_(new TSannyQsciLexer(highlighter, this)), options_(options) {
-    InstallEditorAccessibility();
+    InstallEditorAccessibility(staticMetaObject);
     setUtf8(true);
     setEolMode(EolUnix);
     lexer_->SetBaseFont(EditorFont(10));

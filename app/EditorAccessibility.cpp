@@ -1,17 +1,19 @@
 #include "EditorAccessibility.h"
 
-#include "CodeEditor.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QWidget>
 
 namespace scrivane {
 namespace {
 
+// The factory is a plain function: it finds the editors' class here.
+const QMetaObject* editorsClass = nullptr;
+
 QAccessibleInterface* PlainEditorInterface(const QString& className, QObject* object) {
     if (QAccessible::isActive() || object == nullptr || !object->isWidgetType() ||
-        className != QLatin1String(TCodeEditor::staticMetaObject.className())) {
+        className != QLatin1String(editorsClass->className())) {
         return nullptr;
     }
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
@@ -24,7 +26,7 @@ public:
     void accessibilityActiveChanged(bool /*active*/) override {
         const QWidgetList widgets = QApplication::allWidgets();
         for (QWidget* widget : widgets) {
-            if (qobject_cast<TCodeEditor*>(widget) == nullptr) {
+            if (editorsClass->cast(widget) == nullptr) {
                 continue;
             }
             if (QAccessibleInterface* chosen = QAccessible::queryAccessibleInterface(widget)) {
@@ -36,7 +38,8 @@ public:
 
 } // namespace
 
-void InstallEditorAccessibility() {
+void InstallEditorAccessibility(const QMetaObject& editorClass) {
+    editorsClass = &editorClass;
     static ActivationWatch watch;
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(PlainEditorInterface);

@@ -6,9 +6,12 @@
 // text interface while one is.
 #pragma once
 
+struct QMetaObject;
+
 namespace scrivane {
 
-// Safe to call any number of times; every editor calls it before it is first shown.
-void InstallEditorAccessibility();
+// For the editors of `editorClass`. Safe to call any number of times; every editor calls it
+// before it is first shown.
+void InstallEditorAccessibility(const QMetaObject& editorClass);
 
 } // namespace scrivane

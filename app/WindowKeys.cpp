@@ -4,7 +4,6 @@
 #include "ConversionTab.h"
 #include "FindBar.h"
 #include "GoToLine.h"
-#include "UnitMain.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,8 +14,7 @@
 namespace scrivane {
 namespace {
 
-bool ResultSideFocused(const TForm1& form) {
-    const TConversionTab& tab = *form.TabOptimize;
+bool ResultSideFocused(const TConversionTab& tab) {
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr && tab.FindBar1->isAncestorOf(focus)) {
         return tab.FindBar1->Editor() == tab.SynEdit2;
@@ -24,23 +22,28 @@ bool ResultSideFocused(const TForm1& form) {
     return focus != nullptr && tab.Panel2->isAncestorOf(focus);
 }
 
+// The editor the keys act on.
+TCodeEditor& FocusedEditor(const TConversionTab& tab) {
+    return ResultSideFocused(tab) ? *tab.SynEdit2 : *tab.SynEdit1;
+}
+
 // The editor to find or go to a line in, with its tab shown.
-TCodeEditor& ShownEditor(TForm1& form) {
-    TCodeEditor& editor = FocusedEditor(form);
-    form.PageControl1->setCurrentIndex(TForm1::kTabOptimize);
+TCodeEditor& ShownEditor(QTabWidget& pages, TConversionTab& tab) {
+    TCodeEditor& editor = FocusedEditor(tab);
+    pages.setCurrentWidget(&tab);
     return editor;
 }
 
-void ClickSide(TForm1& form, QPushButton* source, QPushButton* result) {
-    QPushButton* button = ResultSideFocused(form) ? result : source;
+void ClickSide(const TConversionTab& tab, QPushButton* source, QPushButton* result) {
+    QPushButton* button = ResultSideFocused(tab) ? result : source;
     if (button->isEnabled()) {
         button->click();
     }
 }
 
-void Bind(TForm1& form, const QKeySequence& keys, const std::function<void()>& action) {
-    auto* shortcut = new QShortcut(keys, &form);
-    QObject::connect(shortcut, &QShortcut::activated, &form, action);
+void Bind(QWidget& window, const QKeySequence& keys, const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(keys, &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, action);
 }
 
 void SetToolTips(TConversionTab& tab) {
@@ -53,30 +56,25 @@ void SetToolTips(TConversionTab& tab) {
 
 } // namespace
 
-TCodeEditor& FocusedEditor(const TForm1& form) {
-    return ResultSideFocused(form) ? *form.SynEdit2() : *form.SynEdit1();
-}
-
-void InstallWindowKeys(TForm1& form) {
-    TConversionTab& tab = *form.TabOptimize;
+void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab) {
     SetToolTips(tab);
-    Bind(form, QKeySequence(Qt::CTRL | Qt::Key_O),
-         [&form, &tab] { ClickSide(form, tab.Button2, tab.Button1); });
-    Bind(form, QKeySequence(Qt::CTRL | Qt::Key_S),
-         [&form, &tab] { ClickSide(form, tab.Button3, tab.Button4); });
-    Bind(form, QKeySequence(Qt::Key_F9), [&tab] {
+    Bind(window, QKeySequence(Qt::CTRL | Qt::Key_O),
+         [&tab] { ClickSide(tab, tab.Button2, tab.Button1); });
+    Bind(window, QKeySequence(Qt::CTRL | Qt::Key_S),
+         [&tab] { ClickSide(tab, tab.Button3, tab.Button4); });
+    Bind(window, QKeySequence(Qt::Key_F9), [&tab] {
         if (tab.BtnOptimize->isEnabled()) {
             tab.BtnOptimize->click();
         }
     });
-    Bind(form, QKeySequence(Qt::CTRL | Qt::Key_F),
-         [&form, &tab] { tab.FindBar1->Open(ShownEditor(form)); });
-    Bind(form, QKeySequence(Qt::Key_F3),
-         [&form, &tab] { tab.FindBar1->Find(ShownEditor(form), true); });
-    Bind(form, QKeySequence(Qt::SHIFT | Qt::Key_F3),
-         [&form, &tab] { tab.FindBar1->Find(ShownEditor(form), false); });
-    Bind(form, QKeySequence(Qt::CTRL | Qt::Key_G),
-         [&form] { AskGoToLine(&form, ShownEditor(form)); });
+    Bind(window, QKeySequence(Qt::CTRL | Qt::Key_F),
+         [&pages, &tab] { tab.FindBar1->Open(ShownEditor(pages, tab)); });
+    Bind(window, QKeySequence(Qt::Key_F3),
+         [&pages, &tab] { tab.FindBar1->Find(ShownEditor(pages, tab), true); });
+    Bind(window, QKeySequence(Qt::SHIFT | Qt::Key_F3),
+         [&pages, &tab] { tab.FindBar1->Find(ShownEditor(pages, tab), false); });
+    Bind(window, QKeySequence(Qt::CTRL | Qt::Key_G),
+         [&window, &pages, &tab] { AskGoToLine(&window, ShownEditor(pages, tab)); });
 }
 
 } // namespace scrivane

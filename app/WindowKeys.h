@@ -8,14 +8,14 @@
 // mnemonic; a key whose button is disabled (during a run) does nothing.
 #pragma once
 
+class QTabWidget;
+class QWidget;
+
 namespace scrivane {
 
-class TCodeEditor;
-class TForm1;
+class TConversionTab;
 
-void InstallWindowKeys(TForm1& form);
-
-// The editor the keys act on.
-[[nodiscard]] TCodeEditor& FocusedEditor(const TForm1& form);
+// The keys belong to `window`; finding or going to a line shows `tab` among `pages` first.
+void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab);
 
 } // namespace scrivane
