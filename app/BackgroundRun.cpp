@@ -3,14 +3,11 @@
 #include "ConversionRun.h"
 #include "SourceLines.h"
 
-#include <QEventLoop>
 #include <QMetaObject>
-#include <QObject>
+#include <atomic>
 #include <chrono>
-#include <deque>
-#include <functional>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace scrivane {
 namespace {
@@ -25,47 +22,71 @@ constexpr int kBatchesInFlight = 2;
 
 struct RunStopped {};
 
-// Calls from the run's thread, carried out one by one and in order on the thread that made this
-// object. Each call is announced by one queued invocation that carries out the oldest call.
-class WindowCalls : public QObject {
-    Q_OBJECT
+} // namespace
+
+// What the run's thread and the window's thread share for one run. The run's thread waits here,
+// for room for another batch or for an answer; a stop wakes every wait. A stopped run still
+// sends what it has gathered: its clean-up posts through here too, and must not throw.
+class RunChannel {
 public:
-    void Post(std::function<void()> call) {
-        Queue(std::move(call));
-        QMetaObject::invokeMethod(this, "RunOldest", Qt::QueuedConnection);
+    void Stop() {
+        stopping_ = true;
+        const std::scoped_lock lock(mutex_);
+        changed_.notify_all();
     }
-    // Returns once the call has been carried out.
-    void PostAndWait(std::function<void()> call) {
-        Queue(std::move(call));
-        QMetaObject::invokeMethod(this, "RunOldest", Qt::BlockingQueuedConnection);
+    void ThrowIfStopping() const {
+        if (stopping_) {
+            throw RunStopped();
+        }
+    }
+
+    void WaitForBatchRoom() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return stopping_ || batchesInFlight_ < kBatchesInFlight; });
+        ++batchesInFlight_;
+    }
+    void BatchShown() {
+        const std::scoped_lock lock(mutex_);
+        --batchesInFlight_;
+        changed_.notify_all();
+    }
+
+    void ExpectAnswer() {
+        const std::scoped_lock lock(mutex_);
+        answer_.reset();
+    }
+    void Answer(std::optional<ReplaceAnswer> answer) {
+        if (!answer) {
+            Stop();
+            return;
+        }
+        const std::scoped_lock lock(mutex_);
+        answer_ = std::move(answer);
+        changed_.notify_all();
+    }
+    ReplaceAnswer WaitForAnswer() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return stopping_ || answer_.has_value(); });
+        ThrowIfStopping();
+        return *std::move(answer_);
     }
 
 private:
-    void Queue(std::function<void()> call) {
-        const std::scoped_lock lock(mutex_);
-        calls_.push_back(std::move(call));
-    }
-    Q_INVOKABLE void RunOldest() {
-        std::function<void()> call;
-        {
-            const std::scoped_lock lock(mutex_);
-            call = std::move(calls_.front());
-            calls_.pop_front();
-        }
-        call();
-    }
-
+    std::atomic<bool> stopping_ = false;
     std::mutex mutex_;
-    std::deque<std::function<void()>> calls_;
+    std::condition_variable changed_;
+    int batchesInFlight_ = 0;
+    std::optional<ReplaceAnswer> answer_;
 };
 
+namespace {
+
 // The run's host on the run's thread: forwards each call to the window's thread. The calls it
-// posts outlive it, so they hold the window, never the forwarder.
+// posts outlive it, so they hold the window and the channel, never the forwarder.
 class ForwardingHost final : public ConversionHost {
 public:
-    ForwardingHost(WindowCalls& calls, ConversionHost& window, const std::atomic<bool>& stopping,
-                   std::atomic<int>& batchesInFlight)
-        : calls_(calls), window_(window), stopping_(stopping), batchesInFlight_(batchesInFlight) {}
+    ForwardingHost(QObject& windowThread, TRunWindow& window, std::shared_ptr<RunChannel> channel)
+        : windowThread_(windowThread), window_(window), channel_(std::move(channel)) {}
 
     void ClearReport() override {
         Post([&window = window_] { window.ClearReport(); });
@@ -77,16 +98,16 @@ public:
         Post([&window = window_] { window.EndRun(); });
     }
     void AddReportEntry(const ReportEntry& entry) override {
-        ThrowIfStopping();
+        channel_->ThrowIfStopping();
         entries_.push_back(entry);
         if (entries_.size() >= kBatchEntries ||
             std::chrono::steady_clock::now() - lastFlush_ >= kBatchInterval) {
             Flush();
         }
     }
-    void PumpMessages() override { ThrowIfStopping(); }
+    void CheckForStop() override { channel_->ThrowIfStopping(); }
     void SetProgress(int percent) override {
-        ThrowIfStopping();
+        channel_->ThrowIfStopping();
         Post([&window = window_, percent] { window.SetProgress(percent); });
     }
     void ShowLocals(const std::vector<VariableRow>& rows) override {
@@ -98,16 +119,15 @@ public:
     void ShowSlots(const std::vector<bool>& occupied) override {
         Post([&window = window_, occupied] { window.ShowSlots(occupied); });
     }
-    // A stop that came after the run's last step still drops its result.
-    [[nodiscard]] bool ResultDropped() const { return resultDropped_; }
-
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override {
-        ThrowIfStopping();
-        Flush();
-        ReplaceAnswer answer;
-        calls_.PostAndWait([&] { answer = window_.AskReplace(question); });
-        ThrowIfStopping();
-        return answer;
+        channel_->ThrowIfStopping();
+        channel_->ExpectAnswer();
+        Post([&window = window_, question, channel = channel_] {
+            window.AskReplace(question, [channel](std::optional<ReplaceAnswer> answer) {
+                channel->Answer(std::move(answer));
+            });
+        });
+        return channel_->WaitForAnswer();
     }
     void StartReportAlert() override {
         Post([&window = window_] { window.StartReportAlert(); });
@@ -115,54 +135,41 @@ public:
     void WarningBeep() override {
         Post([&window = window_] { window.WarningBeep(); });
     }
-    void SetResult(std::string resultText) override {
-        if (stopping_) {
-            resultDropped_ = true;
-            return;
-        }
-        Post([&window = window_, text = std::move(resultText)]() mutable {
-            window.SetResult(std::move(text));
-        });
-    }
+    void SetResult(std::string resultText) override { result_ = std::move(resultText); }
 
-private:
-    void Post(std::function<void()> call) {
-        Flush();
-        calls_.Post(std::move(call));
-    }
+    [[nodiscard]] std::string TakeResult() { return std::move(result_); }
 
+    // Sends what is still gathered; the window receives it before anything posted later.
     void Flush() {
         lastFlush_ = std::chrono::steady_clock::now();
         if (entries_.empty()) {
             return;
         }
-        for (int inFlight = batchesInFlight_; inFlight >= kBatchesInFlight;
-             inFlight = batchesInFlight_) {
-            batchesInFlight_.wait(inFlight);
-        }
-        ++batchesInFlight_;
-        calls_.Post([&window = window_, &inFlight = batchesInFlight_, batch = std::move(entries_)] {
-            for (const ReportEntry& entry : batch) {
-                window.AddReportEntry(entry);
-            }
-            --inFlight;
-            inFlight.notify_one();
-        });
+        channel_->WaitForBatchRoom();
+        QMetaObject::invokeMethod(
+            &windowThread_,
+            [&window = window_, channel = channel_, batch = std::move(entries_)] {
+                for (const ReportEntry& entry : batch) {
+                    window.AddReportEntry(entry);
+                }
+                channel->BatchShown();
+            },
+            Qt::QueuedConnection);
         entries_.clear();
     }
 
-    void ThrowIfStopping() const {
-        if (stopping_) {
-            throw RunStopped();
-        }
+private:
+    template <typename Call>
+    void Post(Call call) {
+        Flush();
+        QMetaObject::invokeMethod(&windowThread_, std::move(call), Qt::QueuedConnection);
     }
 
-    WindowCalls& calls_;
-    ConversionHost& window_;
-    const std::atomic<bool>& stopping_;
-    std::atomic<int>& batchesInFlight_;
+    QObject& windowThread_;
+    TRunWindow& window_;
+    std::shared_ptr<RunChannel> channel_;
     std::vector<ReportEntry> entries_;
-    bool resultDropped_ = false;
+    std::string result_;
     std::chrono::steady_clock::time_point lastFlush_ = std::chrono::steady_clock::now();
 };
 
@@ -171,40 +178,62 @@ TBackgroundRun::Result Convert(std::string_view editorUtf8, LineEndStyle lineEnd
                                ForwardingHost& host) {
     auto bytes = RunBytesFromEditor(editorUtf8, lineEnd, options.encoding);
     if (!bytes) {
-        return {TBackgroundRun::Outcome::Unencodable, {}};
+        return {TBackgroundRun::Outcome::Unencodable, {}, {}};
     }
     const SourceText source = MakeSourceText(PaddedText(std::move(*bytes)));
     try {
         RunConversion(source, options, tables, host);
     } catch (const RunStopped&) {
-        return {TBackgroundRun::Outcome::Stopped, {}};
+        return {TBackgroundRun::Outcome::Stopped, {}, {}};
     } catch (const std::exception& error) {
-        return {TBackgroundRun::Outcome::Failed, error.what()};
+        return {TBackgroundRun::Outcome::Failed, error.what(), host.TakeResult()};
     }
-    return {host.ResultDropped() ? TBackgroundRun::Outcome::Stopped
-                                 : TBackgroundRun::Outcome::Finished,
-            {}};
+    return {TBackgroundRun::Outcome::Finished, {}, host.TakeResult()};
 }
 
 } // namespace
 
-TBackgroundRun::Result TBackgroundRun::Run(std::string_view editorUtf8, LineEndStyle lineEnd,
-                                           const RunOptions& options,
-                                           const ReferenceTables& tables) {
-    stopping_ = false;
-    Result result;
-    QEventLoop loop;
-    WindowCalls calls;
-    std::thread worker([&] {
-        ForwardingHost host(calls, window_, stopping_, batchesInFlight_);
-        result = Convert(editorUtf8, lineEnd, options, tables, host);
-        calls.Post([&loop] { loop.quit(); });
+TBackgroundRun::TBackgroundRun(TRunWindow& window, QObject* parent)
+    : QObject(parent), window_(window) {}
+
+TBackgroundRun::~TBackgroundRun() {
+    StopAndWait();
+}
+
+// The Ended that the run's thread has posted, or will post, no longer finds its run.
+void TBackgroundRun::StopAndWait() {
+    if (worker_.joinable()) {
+        channel_->Stop();
+        worker_.join();
+        channel_.reset();
+    }
+}
+
+void TBackgroundRun::Start(std::string_view editorUtf8, LineEndStyle lineEnd,
+                           const RunOptions& options, const ReferenceTables& tables) {
+    channel_ = std::make_shared<RunChannel>();
+    worker_ = std::thread([this, channel = channel_, editorUtf8, lineEnd, options, &tables] {
+        ForwardingHost host(*this, window_, channel);
+        Result result = Convert(editorUtf8, lineEnd, options, tables, host);
+        host.Flush();
+        QMetaObject::invokeMethod(
+            this,
+            [this, channel, result = std::move(result)] {
+                if (channel != channel_) {
+                    return;
+                }
+                worker_.join();
+                channel_.reset();
+                emit Ended(result);
+            },
+            Qt::QueuedConnection);
     });
-    loop.exec();
-    worker.join();
-    return result;
+}
+
+void TBackgroundRun::Stop() {
+    if (channel_) {
+        channel_->Stop();
+    }
 }
 
 } // namespace scrivane
-
-#include "BackgroundRun.moc"

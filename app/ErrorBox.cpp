@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <exception>
+#include <memory>
 
 namespace scrivane {
 
@@ -19,11 +20,30 @@ QString ErrorText(std::string_view bytes) {
     return DecodeBytes(bytes, IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1251);
 }
 
+namespace {
+
+QMessageBox* MakeErrorBox(QWidget* parent, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Scrivane"),
+                                ErrorBoxText(text), QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("ErrorBox"));
+    return box;
+}
+
+} // namespace
+
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Scrivane"), ErrorBoxText(text),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    const std::unique_ptr<QMessageBox> box(MakeErrorBox(parent, text));
+    box->exec();
+}
+
+void OpenErrorBox(QWidget* parent, const QString& text, std::function<void()> closed) {
+    QMessageBox* box = MakeErrorBox(parent, text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (closed) {
+        QObject::connect(box, &QMessageBox::finished, box,
+                         [closed = std::move(closed)] { closed(); });
+    }
+    box->open();
 }
 
 void RunCommand(QWidget* parent, const std::function<void()>& command) {

@@ -15,6 +15,8 @@ QString ErrorBoxText(QString text);
 // An error's bytes as text: UTF-8 when they are valid UTF-8, otherwise Windows-1251.
 QString ErrorText(std::string_view bytes);
 void ShowErrorBox(QWidget* parent, const QString& text);
+// The same box, opened without waiting for it; `closed` runs once it has been closed.
+void OpenErrorBox(QWidget* parent, const QString& text, std::function<void()> closed = {});
 
 // An error of a window command, its text already in UTF-8.
 class ECommandError : public std::runtime_error {

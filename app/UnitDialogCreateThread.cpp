@@ -105,7 +105,7 @@ bool TDialogCreateThread::ApplyToAll() const {
     return ChApplyToAll->isChecked();
 }
 
-int TDialogCreateThread::Ask(const TReplaceTexts& texts) {
+void TDialogCreateThread::Ask(const TReplaceTexts& texts) {
     setWindowTitle(texts.caption);
     StaticText1->setText(texts.explanation);
     EdCleoScriptNameLabel->setText(texts.nameLabel);
@@ -117,7 +117,14 @@ int TDialogCreateThread::Ask(const TReplaceTexts& texts) {
     }
     ChApplyToAll->setChecked(false);
     stopRequested_ = false;
-    return exec();
+    open();
+}
+
+void TDialogCreateThread::Withdraw() {
+    if (isVisible()) {
+        stopRequested_ = true;
+        done(kStopRun);
+    }
 }
 
 // FormClose: however the dialog closes, its result is the selected option, unless the run was

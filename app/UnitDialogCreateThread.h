@@ -2,7 +2,7 @@
 // opcode. One instance lives for the whole program and keeps its controls' state between
 // showings; every way of closing it gives the selected option (there is no cancel, and Esc does
 // nothing). Two controls reach past the one question: "apply to the rest of the run", unticked
-// at every showing, and the button that stops the run.
+// at every showing, and the button that stops the run. The answer arrives as `finished`.
 #pragma once
 
 #include <QDialog>
@@ -47,9 +47,11 @@ public:
     // The result of a showing closed by BtnStop.
     static constexpr int kStopRun = 0;
 
-    // Sets the texts, shows the dialog modally and returns the ReplaceChoice (1, 2 or 3), or
-    // kStopRun.
-    int Ask(const TReplaceTexts& texts);
+    // Sets the texts and opens the dialog (window-modal) without waiting for it; `finished`
+    // then gives the ReplaceChoice (1, 2 or 3), or kStopRun.
+    void Ask(const TReplaceTexts& texts);
+    // Closes an open question as stopped, for a run stopped from elsewhere.
+    void Withdraw();
     [[nodiscard]] int SelectedChoice() const;
     [[nodiscard]] bool ApplyToAll() const;
 

@@ -3,7 +3,6 @@
 #include "AppIcons.h"
 #include "BuilderHandOver.h"
 #include "CodeEditor.h"
-#include "ConversionRun.h"
 #include "ConversionTab.h"
 #include "EditorContextMenu.h"
 #include "ErrorBox.h"
@@ -14,7 +13,6 @@
 #include "ResultFreshness.h"
 #include "SettingsTab.h"
 #include "SnapSplitter.h"
-#include "SourceLines.h"
 #include "UnitAbout.h"
 #include "UnitDialogCreateThread.h"
 #include "UnsavedEdits.h"
@@ -36,6 +34,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
       builder_(start.builderFolder.value_or(settings_.BuilderFolder())),
       builderLink_(MakeBuilderLink([this](const QString& error) { ShowErrorBox(this, error); })),
       run_(*this) {
+    connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane"));
     SynSannySyn1->TestAttri->SetBackground(clSilver);
@@ -62,11 +61,13 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     resize(544, 374);
     settings_.RestoreWindow(*this, *TabOptimize->Splitter1);
     ConnectHandlers();
-    InstallWindowKeys(*this);
+    InstallWindowKeys(*this, *PageControl1, *TabOptimize);
     FormCreate();
 }
 
 TForm1::~TForm1() {
+    // The run reads the source editor's buffer.
+    run_.StopAndWait();
     settings_.SaveWindow(*this, *TabOptimize->Splitter1);
     // The editors' lexers hold on to SynSannySyn1, a member: they must go before it does, not
     // with the window's other children after the members.
@@ -110,58 +111,92 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BtnOptimizeClick() {
-    if (running_ || !ConfirmRunWithoutTables()) {
+    if (runState_ != RunState::Idle || !ConfirmRunWithoutTables()) {
         return;
     }
-    RunCommand(this, [this] { Convert(); });
-    if (closeAfterRun_) {
-        closeAfterRun_ = false;
-        close();
-    }
+    Convert();
 }
 
 void TForm1::BtnStopClick() {
-    if (running_) {
-        run_.Stop();
-    }
+    StopRun();
 }
 
 void TForm1::Convert() {
     const TextFileFormat format = SynEdit1()->FileFormat();
     runEncoding_ = format.encoding;
     answerForAll_ = {};
-    SetRunning(true);
+    SetRunState(RunState::Running);
     // The source editor stays read-only until the run has ended: the run reads its buffer.
-    const TBackgroundRun::Result result = run_.Run(SynEdit1()->Utf8View(), format.lineEnd,
-                                                   TabOptions->Options(runEncoding_), tables_);
-    SetRunning(false);
-    switch (result.outcome) {
-    case TBackgroundRun::Outcome::Finished:
-        break;
-    case TBackgroundRun::Outcome::Stopped:
+    run_.Start(SynEdit1()->Utf8View(), format.lineEnd, TabOptions->Options(runEncoding_), tables_);
+}
+
+void TForm1::StopRun() {
+    if (runState_ != RunState::Running && runState_ != RunState::Asking) {
+        return;
+    }
+    SetRunState(RunState::Stopping);
+    run_.Stop();
+    dialog_->Withdraw();
+}
+
+// While a run converts, neither a second run nor a change of its source can start; while its
+// result arrives, the result side takes no command either.
+void TForm1::SetRunState(RunState state) {
+    runState_ = state;
+    const bool idle = state == RunState::Idle;
+    const bool stoppable = state == RunState::Running || state == RunState::Asking;
+    TConversionTab& tab = *TabOptimize;
+    tab.BtnOptimize->setEnabled(idle);
+    tab.BtnStop->setEnabled(stoppable);
+    tab.Button2->setEnabled(idle);
+    SynEdit1()->setReadOnly(!idle);
+    for (QPushButton* resultSide : {tab.Button1, tab.Button4, tab.BtnCopyInSB}) {
+        resultSide->setEnabled(state != RunState::Delivering);
+    }
+    TabOptions->SetBuilderFolderEnabled(idle);
+}
+
+// A stop that came after the run's last step still drops its result.
+void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
+    const bool stopped =
+        result.outcome == TBackgroundRun::Outcome::Stopped || runState_ == RunState::Stopping;
+    if (stopped) {
         AddWindowEntry(QStringLiteral("Преобразование остановлено пользователем; результат "
                                       "остался прежним."),
                        kReportWarning);
-        break;
+        FinishRun({});
+        return;
+    }
+    switch (result.outcome) {
+    case TBackgroundRun::Outcome::Finished:
     case TBackgroundRun::Outcome::Failed:
-        throw ECommandError(FromRun(result.error));
+        runError_ =
+            result.outcome == TBackgroundRun::Outcome::Failed ? FromRun(result.error) : QString();
+        SetRunState(RunState::Delivering);
+        DeliverResult(result.text, 0);
+        break;
+    case TBackgroundRun::Outcome::Stopped:
+        break;
     case TBackgroundRun::Outcome::Unencodable: {
         UnencodableChar unencodable;
-        EncodeText(SynEdit1()->PlainText(), format.encoding, &unencodable);
-        throw ECommandError(DescribeUnencodable(unencodable, format.encoding) +
-                            QStringLiteral("; ничего не преобразовано"));
+        EncodeText(SynEdit1()->PlainText(), runEncoding_, &unencodable);
+        FinishRun(DescribeUnencodable(unencodable, runEncoding_) +
+                  QStringLiteral("; ничего не преобразовано"));
+        break;
     }
     }
 }
 
-// While a run converts, neither a second run nor a change of its source can start.
-void TForm1::SetRunning(bool running) {
-    running_ = running;
-    TabOptimize->BtnOptimize->setEnabled(!running);
-    TabOptimize->BtnStop->setEnabled(running);
-    TabOptimize->Button2->setEnabled(!running);
-    SynEdit1()->setReadOnly(running);
-    TabOptions->SetBuilderFolderEnabled(!running);
+void TForm1::FinishRun(const QString& error) {
+    SetRunState(RunState::Idle);
+    emit RunEnded();
+    if (!error.isEmpty()) {
+        OpenErrorBox(this, error);
+    }
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        close();
+    }
 }
 
 void TForm1::AddWindowEntry(const QString& message, int level) {
@@ -170,9 +205,9 @@ void TForm1::AddWindowEntry(const QString& message, int level) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (running_) {
+    if (runState_ != RunState::Idle) {
         closeAfterRun_ = true;
-        run_.Stop();
+        StopRun();
         event->ignore();
         return;
     }
@@ -230,7 +265,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::SynEdit1DropFiles(const QStringList& paths) {
-    if (paths.isEmpty() || running_ || !MayReplaceText(*SynEdit1())) {
+    if (paths.isEmpty() || runState_ != RunState::Idle || !MayReplaceText(*SynEdit1())) {
         return;
     }
     RunCommand(this, [this, &paths] { LoadFileInto(*SynEdit1(), paths.constFirst()); });

@@ -1,11 +1,10 @@
-// TForm1: the main window. It lays out the four tabs, carries the commands and implements the
-// engine's host interface; the conversion itself is entirely the engine's.
+// TForm1: the main window. It lays out the four tabs, carries the commands and receives what a
+// conversion run sends (a TRunWindow); the conversion itself is entirely the engine's.
 #pragma once
 
 #include "BackgroundRun.h"
 #include "BuilderFolder.h"
 #include "BuilderLink.h"
-#include "ConversionHost.h"
 #include "ReferenceTables.h"
 #include "SannyHighlighter.h"
 #include "WindowSettings.h"
@@ -31,8 +30,9 @@ class TReportAlert;
 class TReportTab;
 class TResultFreshness;
 class TSettingsTab;
+struct TReplaceTexts;
 
-class TForm1 : public QWidget, public ConversionHost {
+class TForm1 : public QWidget, public TRunWindow {
     Q_OBJECT
 public:
     static constexpr int kTabOptimize = 0;
@@ -68,7 +68,8 @@ public:
     [[nodiscard]] TCodeEditor* SynEdit1() const;
     [[nodiscard]] TCodeEditor* SynEdit2() const;
     [[nodiscard]] const ReferenceTables& Tables() const { return tables_; }
-    [[nodiscard]] bool Running() const { return running_; }
+    // From the click that starts a run until RunEnded.
+    [[nodiscard]] bool Running() const { return runState_ != RunState::Idle; }
     [[nodiscard]] const TBuilderFolder& Builder() const { return builder_; }
 
     // Reads the reference tables from `folder` ("" for the working directory) and remembers it.
@@ -76,7 +77,7 @@ public:
 
     // Event handlers.
     void FormCreate();
-    // Returns once the run has ended; the window answers meanwhile.
+    // Starts a run and returns; RunEnded follows.
     void BtnOptimizeClick();
     void BtnStopClick();
     void Button2Click();
@@ -92,7 +93,7 @@ public:
     // Shows the conversion tab with the caret on a source line (1-based).
     void ShowSourceLine(int line);
 
-    // ConversionHost.
+    // TRunWindow.
     void ClearReport() override;
     void BeginRun() override;
     void EndRun() override;
@@ -103,10 +104,14 @@ public:
     void ShowSlots(const std::vector<bool>& occupied) override;
     // Asks through the dialog, unless an earlier answer of this run was given to all questions
     // of the same kind.
-    ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
+    void AskReplace(const ReplaceQuestion& question, AnswerReply reply) override;
     void StartReportAlert() override;
     void WarningBeep() override;
-    void SetResult(std::string resultText) override;
+
+signals:
+    // A run has ended: its result is in the right editor (or it stopped or failed) and the
+    // window takes commands again.
+    void RunEnded();
 
 protected:
     // Closing during a run stops the run first; then hand-made edits in either editor are
@@ -120,8 +125,22 @@ private:
     bool SaveFrom(TCodeEditor& editor);
     // True when the editor's text may be replaced: its hand-made edits were saved or let go.
     bool MayReplaceText(TCodeEditor& editor);
+    // A run's states. Idle -> Running at the click; Running <-> Asking while a question is open;
+    // Running or Asking -> Stopping at a stop or a close; Running -> Delivering when the run has
+    // ended with a result, which reaches the result editor a piece at a time; back to Idle when
+    // the run has ended and its result is in place. A click is taken only in Idle; a close
+    // outside Idle stops the run and closes the window once it is Idle.
+    enum class RunState : std::uint8_t { Idle, Running, Asking, Stopping, Delivering };
+
     void Convert();
-    void SetRunning(bool running);
+    void StopRun();
+    void SetRunState(RunState state);
+    void OnRunEnded(const TBackgroundRun::Result& result);
+    void DeliverResult(std::string text, std::size_t from);
+    void FinishRun(const QString& error);
+    void AskThroughDialog(const ReplaceQuestion& question, TReplaceTexts texts, AnswerReply reply);
+    void TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
+                    const AnswerReply& reply);
     // A report row of the window's own, after the run's rows.
     static constexpr int kReportWarning = 1;
     void AddWindowEntry(const QString& message, int level);
@@ -139,7 +158,9 @@ private:
     std::unique_ptr<TBuilderLink> builderLink_;
     TBackgroundRun run_;
     TextEncoding runEncoding_ = TextEncoding::Windows1251;
-    bool running_ = false;
+    RunState runState_ = RunState::Idle;
+    // The error of a failed run, shown once its result is in place.
+    QString runError_;
     bool closeAfterRun_ = false;
     // The answer given to all remaining questions, by kind: thread creation, mission start.
     std::array<std::optional<ReplaceChoice>, 2> answerForAll_;

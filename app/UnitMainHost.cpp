@@ -1,4 +1,4 @@
-// TForm1 as the conversion run's host: the run's bytes are decoded here, in the source
+// TForm1 as the conversion run's window: the run's bytes are decoded here, in the source
 // editor's encoding, and the run's effects land in the window's controls.
 #include "CodeEditor.h"
 #include "ConversionTab.h"
@@ -12,13 +12,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QProgressBar>
 
 namespace scrivane {
 namespace {
 
-// A result reaches its editor in pieces of about this many bytes, with the window's events let
-// through after each, so that a result of tens of megabytes does not stop the window.
+// A result reaches its editor in pieces of about this many bytes.
 constexpr std::size_t kResultPiece = std::size_t{2} << 20;
 
 // Where the piece that starts at `from` ends: after the last line end within the piece's size,
@@ -100,43 +100,81 @@ void TForm1::ShowSlots(const std::vector<bool>& occupied) {
     TabInfo->SlotModel->SetRows(std::move(texts));
 }
 
-ReplaceAnswer TForm1::AskReplace(const ReplaceQuestion& question) {
-    std::optional<ReplaceChoice>& forAll = answerForAll_.at(question.isMissionStart ? 1 : 0);
+void TForm1::AskReplace(const ReplaceQuestion& question, AnswerReply reply) {
+    if (runState_ != RunState::Running) {
+        reply(std::nullopt);
+        return;
+    }
+    const std::optional<ReplaceChoice>& forAll = answerForAll_.at(question.isMissionStart ? 1 : 0);
     if (forAll) {
-        return {*forAll, question.proposedName};
+        reply(ReplaceAnswer{*forAll, question.proposedName});
+        return;
     }
-    TReplaceTexts texts{FromRun(question.caption),
-                        FromRun(question.explanation).replace(QStringLiteral("\r\n"), "\n"),
-                        FromRun(question.nameLabel),
-                        FromRun(question.proposedName),
-                        question.showDelete,
-                        question.selectReplace};
+    AskThroughDialog(question,
+                     {FromRun(question.caption),
+                      FromRun(question.explanation).replace(QStringLiteral("\r\n"), "\n"),
+                      FromRun(question.nameLabel), FromRun(question.proposedName),
+                      question.showDelete, question.selectReplace},
+                     std::move(reply));
+}
+
+void TForm1::AskThroughDialog(const ReplaceQuestion& question, TReplaceTexts texts,
+                              AnswerReply reply) {
+    SetRunState(RunState::Asking);
+    // A single shot: the dialog lives on, and a connection left behind would answer the next
+    // question too.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(dialog_, &QDialog::finished, this,
+                          [this, connection, question, texts, reply](int result) {
+                              disconnect(*connection);
+                              TakeAnswer(result, question, texts, reply);
+                          });
+    dialog_->Ask(texts);
+}
+
+void TForm1::TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
+                        const AnswerReply& reply) {
+    if (runState_ != RunState::Asking) {
+        reply(std::nullopt);
+        return;
+    }
+    if (result == TDialogCreateThread::kStopRun) {
+        StopRun();
+        reply(std::nullopt);
+        return;
+    }
+    SetRunState(RunState::Running);
+    std::optional<ReplaceChoice>& forAll = answerForAll_.at(question.isMissionStart ? 1 : 0);
+    ReplaceAnswer answer;
+    answer.choice = static_cast<ReplaceChoice>(result);
+    if (dialog_->ApplyToAll()) {
+        forAll = answer.choice;
+    }
+    if (answer.choice != rcReplace) {
+        reply(std::move(answer));
+        return;
+    }
+    UnencodableChar unencodable;
+    const QString name = dialog_->EdCleoScriptName->text();
+    if (auto bytes = EncodeText(name, runEncoding_, &unencodable)) {
+        answer.name = std::move(*bytes);
+        reply(std::move(answer));
+        return;
+    }
     // A name the run's encoding cannot hold is asked for again rather than altered.
-    for (;;) {
-        const int result = dialog_->Ask(texts);
-        if (result == TDialogCreateThread::kStopRun) {
-            run_.Stop();
-            return {};
-        }
-        ReplaceAnswer answer;
-        answer.choice = static_cast<ReplaceChoice>(result);
-        if (dialog_->ApplyToAll()) {
-            forAll = answer.choice;
-        }
-        if (answer.choice != rcReplace) {
-            return answer;
-        }
-        UnencodableChar unencodable;
-        const QString name = dialog_->EdCleoScriptName->text();
-        if (auto bytes = EncodeText(name, runEncoding_, &unencodable)) {
-            answer.name = std::move(*bytes);
-            return answer;
-        }
-        forAll.reset();
-        ShowErrorBox(this, DescribeUnencodable(unencodable, runEncoding_));
-        texts.proposedName = name;
-        texts.selectReplace = false;
-    }
+    forAll.reset();
+    TReplaceTexts again = texts;
+    again.proposedName = name;
+    again.selectReplace = false;
+    SetRunState(RunState::Asking);
+    OpenErrorBox(this, DescribeUnencodable(unencodable, runEncoding_),
+                 [this, question, again, reply] {
+                     if (runState_ == RunState::Asking) {
+                         AskThroughDialog(question, again, reply);
+                     } else {
+                         reply(std::nullopt);
+                     }
+                 });
 }
 
 void TForm1::StartReportAlert() {
@@ -147,20 +185,28 @@ void TForm1::WarningBeep() {
     QApplication::beep();
 }
 
-void TForm1::SetResult(std::string resultText) {
+// The result reaches its editor a piece per turn of the event loop, so that a result of tens
+// of megabytes does not stop the window.
+void TForm1::DeliverResult(std::string text, std::size_t from) {
     TCodeEditor& editor = *SynEdit2();
-    editor.SetEncoding(runEncoding_);
-    // Windows-1251 letters take two bytes in UTF-8; in a script most bytes are ASCII.
-    editor.BeginReplace(resultText.size() + resultText.size() / 8);
-    const std::string_view text = resultText;
-    for (std::size_t from = 0; from < text.size();) {
+    if (from == 0) {
+        editor.SetEncoding(runEncoding_);
+        // Windows-1251 letters take two bytes in UTF-8; in a script most bytes are ASCII.
+        editor.BeginReplace(text.size() + text.size() / 8);
+    }
+    if (from < text.size()) {
         const std::size_t end = PieceEnd(text, from);
-        editor.AppendUtf8(EditorTextFromRun(text.substr(from, end - from), runEncoding_));
-        from = end;
-        QApplication::processEvents();
+        editor.AppendUtf8(
+            EditorTextFromRun(std::string_view(text).substr(from, end - from), runEncoding_));
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = std::move(text), end]() mutable { DeliverResult(std::move(text), end); },
+            Qt::QueuedConnection);
+        return;
     }
     editor.EndReplace();
     Freshness->RunDelivered();
+    FinishRun(std::exchange(runError_, {}));
 }
 
 } // namespace scrivane

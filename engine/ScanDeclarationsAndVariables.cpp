@@ -50,7 +50,7 @@ public:
     // Walks the tokens to the end of the text.
     void Walk() {
         while (!lexer_.GetEol()) {
-            run_.host.PumpMessages();
+            run_.host.CheckForStop();
             const TokenKind kind = lexer_.GetTokenKindValue();
             if (kind == tkVar && !IsCarriedToken(lexer_.TokenView())) {
                 RegisterByKind(lexer_.TokenView());

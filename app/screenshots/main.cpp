@@ -65,6 +65,9 @@ int main(int argc, char* argv[]) {
     });
     answer.start(100);
     form.TabOptimize->BtnOptimize->click();
+    while (form.Running()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     answer.stop();
 
     static const char* const kNames[] = {"tab-conversion.png", "tab-info.png", "tab-report.png",

@@ -32,6 +32,14 @@ using namespace scrivane;
 
 namespace {
 
+// Presses "Преобразовать" and turns the event loop until the run has ended.
+void ConvertAndWait(TForm1& form) {
+    form.BtnOptimizeClick();
+    while (form.Running()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 class PaintCounter : public QObject {
 public:
     int paints = 0;
@@ -96,7 +104,7 @@ void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
     form.TabOptimize->Gauge1->installEventFilter(&gauge);
     QElapsedTimer clock;
     clock.start();
-    form.BtnOptimizeClick();
+    ConvertAndWait(form);
     const double total = Ms(clock);
     answer.stop();
     std::printf("convert 100000 lines through the window: %.1f ms (%d report rows, %d questions, "
@@ -130,7 +138,7 @@ void LongestStallDuringRun(TForm1& form, TDialogCreateThread& dialog, int megaby
     longest = 0;
     lastTurn = Ms(clock);
     const double begin = lastTurn;
-    form.BtnOptimizeClick();
+    ConvertAndWait(form);
     const double total = Ms(clock) - begin;
     turns.stop();
     std::printf("convert %zu MB through the window (%s): %.1f ms; longest without an event-loop "
@@ -154,7 +162,7 @@ void ApplyToAllFromFirstQuestion(TForm1& form, TDialogCreateThread& dialog, int 
         }
     });
     answer.start(1);
-    form.BtnOptimizeClick();
+    ConvertAndWait(form);
     const double total = Ms(clock);
     answer.stop();
     std::printf("convert %zu MB answering all questions at the first: %.1f ms from the answer to "

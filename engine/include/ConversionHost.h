@@ -62,9 +62,9 @@ public:
     virtual void BeginRun() {}
     virtual void EndRun() {}
     virtual void AddReportEntry(const ReportEntry& entry) = 0;
-    // Called once per step of the token walk; a window lets pending messages through here,
-    // at most every few milliseconds.
-    virtual void PumpMessages() {}
+    // Called once per step of the token walk, the run's longest stretch without another call:
+    // a host that can stop a run throws here (as from any other call) to end it early.
+    virtual void CheckForStop() {}
     // Called only when the whole-number percentage changes, and with 100 after phase 1.
     virtual void SetProgress(int percent) = 0;
     virtual void ShowLocals(const std::vector<VariableRow>& rows) = 0;

@@ -15,6 +15,7 @@
 #include "StartArguments.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
+#include "WaitForRun.h"
 
 #include <QCheckBox>
 #include <QCommandLineParser>
@@ -142,6 +143,7 @@ private slots:
             box->button(convert ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         form.TabOptimize->BtnOptimize->click();
+        QVERIFY(WaitForRunEnd(form));
         QCOMPARE(question,
                  "Файл SB не прочитан:\n" + FullPath(kGlobals) + "\nПреобразовать без него?");
         QCOMPARE(threadQuestions, convert ? 1 : 0);

@@ -6,6 +6,7 @@
 #include "ModalAnswerer.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
+#include "WaitForRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +87,7 @@ private slots:
                 dialog.Button1->click();
             }
         });
-        QCOMPARE(dialog.Ask(ThreadQuestion("A")), option);
+        QCOMPARE(AskAndWait(dialog, ThreadQuestion("A")), option);
     }
 
     void ShowingSelectsTheProposedName() {
@@ -100,7 +101,7 @@ private slots:
             checked = true;
             dialog.Button1->click();
         });
-        dialog.Ask(ThreadQuestion("THREAD"));
+        AskAndWait(dialog, ThreadQuestion("THREAD"));
         QVERIFY(checked);
     }
 
@@ -128,10 +129,10 @@ private slots:
             steps.at(step++)();
             dialog.Button1->click();
         });
-        QCOMPARE(dialog.Ask(ThreadQuestion("A")), 2);
-        QCOMPARE(dialog.Ask(ThreadQuestion("B")), 2);
-        QCOMPARE(dialog.Ask(MissionQuestion()), 1);
-        QCOMPARE(dialog.Ask(ThreadQuestion("C")), 1);
+        QCOMPARE(AskAndWait(dialog, ThreadQuestion("A")), 2);
+        QCOMPARE(AskAndWait(dialog, ThreadQuestion("B")), 2);
+        QCOMPARE(AskAndWait(dialog, MissionQuestion()), 1);
+        QCOMPARE(AskAndWait(dialog, ThreadQuestion("C")), 1);
         QCOMPARE(step, steps.size());
     }
 
@@ -159,7 +160,7 @@ private slots:
             }
             dialog.Button1->click();
         });
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QCOMPARE(asked, 2);
         const QString result = form.SynEdit2()->text();
         QVERIFY2(result.contains("004F: create_thread @FIRST"), qPrintable(result));

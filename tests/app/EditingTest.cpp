@@ -11,6 +11,7 @@
 #include "ResultFreshness.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
+#include "WaitForRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,7 +140,7 @@ QString NumberedLines(int count) {
 void Convert(TForm1& form) {
     Answers answers;
     ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
-    form.BtnOptimizeClick();
+    QVERIFY(ConvertAndWait(form));
     QVERIFY(!form.SynEdit2()->text().isEmpty());
 }
 
@@ -268,7 +269,7 @@ private slots:
         ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
         check(State::NoRun);
         form.SynEdit1()->SetPlainText("0001: wait 0 ms");
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         check(State::Current);
         const QString result = form.SynEdit2()->text();
         form.SynEdit1()->setFocus();
@@ -278,11 +279,11 @@ private slots:
                  QString("Результат устарел: исходный код изменён после преобразования"));
         QCOMPARE(form.SynEdit2()->text(), result);
         QTest::keyClick(form.SynEdit1(), Qt::Key_0);
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         check(State::Current);
         form.SynEdit1DropFiles({FullPath("other.txt")});
         check(State::OutOfDate);
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         check(State::Current);
         // A file opened into the result editor is no run's result.
         form.Button1Click();
@@ -464,6 +465,7 @@ private slots:
         Answers answers;
         ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
         QTest::keyClick(form.SynEdit1(), Qt::Key_F9);
+        QVERIFY(WaitForRunEnd(form));
         QVERIFY(form.SynEdit2()->text().startsWith("{$CLEO}"));
         QCOMPARE(form.Freshness->Current(), State::Current);
     }

@@ -12,6 +12,7 @@
 #include "SettingsTab.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
+#include "WaitForRun.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -98,6 +99,7 @@ private slots:
             dialog->Button1->click();
         });
         form.TabOptimize->BtnOptimize->click();
+        QVERIFY(WaitForRunEnd(form));
         QCOMPARE(questions, 1);
 
         QVERIFY(ResultText(form).startsWith("{$CLEO}\n\n0A95: enable_thread_saving\n"));
@@ -135,10 +137,10 @@ private slots:
         LoadFileInto(*form.SynEdit1(), "courier-thread.txt");
         ModalAnswerer answerer(
             [](QWidget* w) { qobject_cast<TDialogCreateThread*>(w)->Button1->click(); });
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         const QString first = ResultText(form);
         const QStringList firstReport = ReportMessages(form);
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QCOMPARE(ResultText(form), first);
         QCOMPARE(ReportMessages(form), firstReport);
     }
@@ -155,23 +157,23 @@ private slots:
         });
         // Only information: the tick stays.
         form.SynEdit1()->SetPlainText("0001: wait 0 ms");
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageTick);
         QVERIFY(!alert.Timer1->isActive());
 
         // A mission started inside a mission: a warning, and the blinking starts.
         form.SynEdit1()->SetPlainText("00D8: mission_cleanup\n0417: start_mission 1");
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageWarning);
         QVERIFY(alert.Timer1->isActive());
         QCOMPARE(alert.Timer1->interval(), 600);
 
         // An important entry: the red cross; a later warning does not bring back the triangle.
         form.SynEdit1()->SetPlainText("var\n$X: Int");
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageImportant);
         form.SynEdit1()->SetPlainText("00D8: mission_cleanup\n0417: start_mission 1");
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageImportant);
 
         // Ticks toggle the highlight and the report page's font colour.
@@ -198,7 +200,7 @@ private slots:
         TForm1& form = *windows.Form1;
         form.PageControl1->setCurrentIndex(TForm1::kTabLog);
         form.SynEdit1()->SetPlainText("var\n$X: Int");
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QVERIFY(form.Alert->Timer1->isActive());
         form.PageControl1->setCurrentIndex(TForm1::kTabInfo);
         QVERIFY(form.Alert->Timer1->isActive());
@@ -212,8 +214,8 @@ private slots:
         form.SynEdit1()->SetPlainText(QString::fromUtf8("0001: wait 0\n// 漢"));
         std::vector<BoxSeen> boxes;
         ModalAnswerer answerer([&boxes](QWidget* w) { boxes.push_back(CloseMessageBox(w)); });
-        form.BtnOptimizeClick();
-        QCOMPARE(boxes.size(), 1U);
+        QVERIFY(ConvertAndWait(form));
+        QTRY_COMPARE(boxes.size(), 1U);
         QVERIFY2(boxes[0].text.contains(QString::fromUtf8("«漢»")), qPrintable(boxes[0].text));
         QVERIFY2(boxes[0].text.contains(QString::fromUtf8("строке 2")), qPrintable(boxes[0].text));
         QCOMPARE(ReportMessages(form).size(), 3);
@@ -223,7 +225,7 @@ private slots:
     void EmptySourceGivesNoLines() {
         const auto windows = StartWithExampleFiles();
         TForm1& form = *windows.Form1;
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QCOMPARE(ReportMessages(form).at(0), QString("Сканирование кода..."));
         QCOMPARE(form.TabInfo->SlotModel->rowCount(), 34);
         QCOMPARE(form.TabOptimize->Gauge1->value(), 100);
@@ -328,7 +330,7 @@ private slots:
         TForm1& form = *windows.Form1;
         form.SynEdit1()->SetPlainText(
             "0001: wait 0 ms\n014E: start_timer_at $T count_in_direction 1");
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         form.PageControl1->setCurrentIndex(TForm1::kTabLog);
         form.ShowSourceLine(2);
         QCOMPARE(form.PageControl1->currentIndex(), TForm1::kTabOptimize);

@@ -8,12 +8,14 @@
 #include "ReportTab.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
+#include "WaitForRun.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,8 +85,8 @@ private slots:
             stayedOpen = dialog.isVisible();
             dialog.Button1->click();
         });
-        QCOMPARE(dialog.Ask({"Заменить? (Создание потока)", "Строка 1", "Имя Cleo-скрипта:", "A.cs",
-                             true, false}),
+        QCOMPARE(AskAndWait(dialog, {"Заменить? (Создание потока)", "Строка 1",
+                                     "Имя Cleo-скрипта:", "A.cs", true, false}),
                  choice);
         QVERIFY(stayedOpen);
     }
@@ -112,7 +114,7 @@ private slots:
         TDialogCreateThread& dialog = *windows_->DialogCreateThread;
         form.SynEdit1()->SetPlainText(kThreadsAndMission);
         ModalAnswerer answerer([&](QWidget*) { dialog.BtnStop->click(); });
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QCOMPARE(answerer.Answered(), 1);
         ExpectStopped(form);
     }
@@ -138,10 +140,42 @@ private slots:
                 form.TabOptimize->BtnStop->click();
             }
         });
-        form.BtnOptimizeClick();
+        QVERIFY(ConvertAndWait(form));
         QVERIFY(disabledWhileRunning);
         ExpectStopped(form);
         QCOMPARE(form.isVisible(), !byClosing);
+    }
+
+    // The click starts the run and returns; a second click before the run's end starts
+    // nothing, and the end is announced once.
+    void ClickReturnsAndASecondClickIsIgnored() {
+        TForm1& form = *windows_->Form1;
+        form.SynEdit1()->SetPlainText(LargeSource());
+        QSignalSpy ended(&form, &TForm1::RunEnded);
+        form.BtnOptimizeClick();
+        QVERIFY(form.Running());
+        QVERIFY(form.SynEdit1()->isReadOnly());
+        form.BtnOptimizeClick();
+        QVERIFY(WaitForRunEnd(form));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!QTest::qWaitFor([&ended] { return ended.count() > 1; }, 200));
+        QVERIFY(form.SynEdit2()->text().startsWith(QStringLiteral("{$CLEO}")));
+        QVERIFY(!form.SynEdit1()->isReadOnly());
+    }
+
+    // Closing the window while a question is open withdraws it, stops the run and then closes.
+    void CloseWhileAsked() {
+        TForm1& form = *windows_->Form1;
+        TDialogCreateThread& dialog = *windows_->DialogCreateThread;
+        form.show();
+        form.SynEdit1()->SetPlainText(kThreadsAndMission);
+        ModalAnswerer answerer([&](QWidget*) { form.close(); });
+        form.BtnOptimizeClick();
+        QVERIFY(WaitForRunEnd(form));
+        QCOMPARE(answerer.Answered(), 1);
+        QVERIFY(!dialog.isVisible());
+        ExpectStopped(form);
+        QVERIFY(!form.isVisible());
     }
 
 private:
@@ -156,8 +190,10 @@ private:
             }
             dialog.Button1->click();
         });
-        form.BtnOptimizeClick();
         // QCOMPARE cannot return a value from here: the count is checked through the text.
+        if (!ConvertAndWait(form)) {
+            return QStringLiteral("the run did not end");
+        }
         return answerer.Answered() == expectedQuestions
                    ? form.SynEdit2()->text()
                    : QStringLiteral("%1 questions").arg(answerer.Answered());
