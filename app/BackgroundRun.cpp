@@ -3,7 +3,6 @@
 #include "ConversionRun.h"
 #include "SourceLines.h"
 
-#include <QMetaObject>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -79,14 +78,29 @@ private:
     std::optional<ReplaceAnswer> answer_;
 };
 
+// The run's calls travel to the window's thread as queued signals of this object, which lives
+// there: Qt keeps them in order and drops those still waiting when the object goes.
+class CallCarrier : public QObject {
+    Q_OBJECT
+public:
+    explicit CallCarrier(QObject* parent) : QObject(parent) {
+        connect(
+            this, &CallCarrier::Carry, this, [](const std::function<void()>& call) { call(); },
+            Qt::QueuedConnection);
+    }
+
+signals:
+    void Carry(const std::function<void()>& call);
+};
+
 namespace {
 
 // The run's host on the run's thread: forwards each call to the window's thread. The calls it
 // posts outlive it, so they hold the window and the channel, never the forwarder.
 class ForwardingHost final : public ConversionHost {
 public:
-    ForwardingHost(QObject& windowThread, TRunWindow& window, std::shared_ptr<RunChannel> channel)
-        : windowThread_(windowThread), window_(window), channel_(std::move(channel)) {}
+    ForwardingHost(CallCarrier& carrier, TRunWindow& window, std::shared_ptr<RunChannel> channel)
+        : carrier_(carrier), window_(window), channel_(std::move(channel)) {}
 
     void ClearReport() override {
         Post([&window = window_] { window.ClearReport(); });
@@ -146,26 +160,22 @@ public:
             return;
         }
         channel_->WaitForBatchRoom();
-        QMetaObject::invokeMethod(
-            &windowThread_,
-            [&window = window_, channel = channel_, batch = std::move(entries_)] {
-                for (const ReportEntry& entry : batch) {
-                    window.AddReportEntry(entry);
-                }
-                channel->BatchShown();
-            },
-            Qt::QueuedConnection);
+        emit carrier_.Carry([&window = window_, channel = channel_, batch = std::move(entries_)] {
+            for (const ReportEntry& entry : batch) {
+                window.AddReportEntry(entry);
+            }
+            channel->BatchShown();
+        });
         entries_.clear();
     }
 
 private:
-    template <typename Call>
-    void Post(Call call) {
+    void Post(const std::function<void()>& call) {
         Flush();
-        QMetaObject::invokeMethod(&windowThread_, std::move(call), Qt::QueuedConnection);
+        emit carrier_.Carry(call);
     }
 
-    QObject& windowThread_;
+    CallCarrier& carrier_;
     TRunWindow& window_;
     std::shared_ptr<RunChannel> channel_;
     std::vector<ReportEntry> entries_;
@@ -194,7 +204,7 @@ TBackgroundRun::Result Convert(std::string_view editorUtf8, LineEndStyle lineEnd
 } // namespace
 
 TBackgroundRun::TBackgroundRun(TRunWindow& window, QObject* parent)
-    : QObject(parent), window_(window) {}
+    : QObject(parent), window_(window), carrier_(new CallCarrier(this)) {}
 
 TBackgroundRun::~TBackgroundRun() {
     StopAndWait();
@@ -213,20 +223,17 @@ void TBackgroundRun::Start(std::string_view editorUtf8, LineEndStyle lineEnd,
                            const RunOptions& options, const ReferenceTables& tables) {
     channel_ = std::make_shared<RunChannel>();
     worker_ = std::thread([this, channel = channel_, editorUtf8, lineEnd, options, &tables] {
-        ForwardingHost host(*this, window_, channel);
-        Result result = Convert(editorUtf8, lineEnd, options, tables, host);
+        ForwardingHost host(*carrier_, window_, channel);
+        auto result = std::make_shared<Result>(Convert(editorUtf8, lineEnd, options, tables, host));
         host.Flush();
-        QMetaObject::invokeMethod(
-            this,
-            [this, channel, result = std::move(result)] {
-                if (channel != channel_) {
-                    return;
-                }
-                worker_.join();
-                channel_.reset();
-                emit Ended(result);
-            },
-            Qt::QueuedConnection);
+        emit carrier_->Carry([this, channel, result] {
+            if (channel != channel_) {
+                return;
+            }
+            worker_.join();
+            channel_.reset();
+            emit Ended(*result);
+        });
     });
 }
 
@@ -237,3 +244,5 @@ void TBackgroundRun::Stop() {
 }
 
 } // namespace scrivane
+
+#include "BackgroundRun.moc"

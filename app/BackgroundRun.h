@@ -24,6 +24,7 @@
 
 namespace scrivane {
 
+class CallCarrier;
 class RunChannel;
 
 // The window's side of a run: the host's calls, with the question answered later and the
@@ -95,6 +96,7 @@ signals:
 
 private:
     TRunWindow& window_;
+    CallCarrier* carrier_;
     std::shared_ptr<RunChannel> channel_;
     std::thread worker_;
 };
