@@ -169,14 +169,22 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     }
     switch (result.outcome) {
     case TBackgroundRun::Outcome::Finished:
-    case TBackgroundRun::Outcome::Failed:
-        runError_ =
-            result.outcome == TBackgroundRun::Outcome::Failed ? FromRun(result.error) : QString();
         SetRunState(RunState::Delivering);
         DeliverResult(result.text, 0);
         break;
     case TBackgroundRun::Outcome::Stopped:
         break;
+    // What a failed run built is partial: the result editor keeps what it held, perhaps an
+    // unsaved result of an earlier run.
+    case TBackgroundRun::Outcome::Failed: {
+        const QString error = FromRun(result.error);
+        AddWindowEntry(QStringLiteral("Преобразование прервано ошибкой: %1; результат остался "
+                                      "прежним.")
+                           .arg(error),
+                       kReportImportant);
+        FinishRun(error);
+        break;
+    }
     case TBackgroundRun::Outcome::Unencodable: {
         UnencodableChar unencodable;
         EncodeText(SynEdit1()->PlainText(), runEncoding_, &unencodable);

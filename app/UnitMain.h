@@ -138,11 +138,13 @@ private:
     void OnRunEnded(const TBackgroundRun::Result& result);
     void DeliverResult(std::string text, std::size_t from);
     void FinishRun(const QString& error);
-    void AskThroughDialog(const ReplaceQuestion& question, TReplaceTexts texts, AnswerReply reply);
+    void AskThroughDialog(const ReplaceQuestion& question, const TReplaceTexts& texts,
+                          const AnswerReply& reply);
     void TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
                     const AnswerReply& reply);
     // A report row of the window's own, after the run's rows.
     static constexpr int kReportWarning = 1;
+    static constexpr int kReportImportant = 2;
     void AddWindowEntry(const QString& message, int level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
     [[nodiscard]] QString ReportTime();
@@ -159,8 +161,6 @@ private:
     TBackgroundRun run_;
     TextEncoding runEncoding_ = TextEncoding::Windows1251;
     RunState runState_ = RunState::Idle;
-    // The error of a failed run, shown once its result is in place.
-    QString runError_;
     bool closeAfterRun_ = false;
     // The answer given to all remaining questions, by kind: thread creation, mission start.
     std::array<std::optional<ReplaceChoice>, 2> answerForAll_;

@@ -115,11 +115,11 @@ void TForm1::AskReplace(const ReplaceQuestion& question, AnswerReply reply) {
                       FromRun(question.explanation).replace(QStringLiteral("\r\n"), "\n"),
                       FromRun(question.nameLabel), FromRun(question.proposedName),
                       question.showDelete, question.selectReplace},
-                     std::move(reply));
+                     reply);
 }
 
-void TForm1::AskThroughDialog(const ReplaceQuestion& question, TReplaceTexts texts,
-                              AnswerReply reply) {
+void TForm1::AskThroughDialog(const ReplaceQuestion& question, const TReplaceTexts& texts,
+                              const AnswerReply& reply) {
     SetRunState(RunState::Asking);
     // A single shot: the dialog lives on, and a connection left behind would answer the next
     // question too.
@@ -206,7 +206,7 @@ void TForm1::DeliverResult(std::string text, std::size_t from) {
     }
     editor.EndReplace();
     Freshness->RunDelivered();
-    FinishRun(std::exchange(runError_, {}));
+    FinishRun({});
 }
 
 } // namespace scrivane

@@ -6,6 +6,7 @@
 #include "ConversionTab.h"
 #include "ModalAnswerer.h"
 #include "ReportTab.h"
+#include "ResultFreshness.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
 #include "WaitForRun.h"
@@ -176,6 +177,27 @@ private slots:
         QVERIFY(!dialog.isVisible());
         ExpectStopped(form);
         QVERIFY(!form.isVisible());
+    }
+
+    // A run that fails leaves the previous result, and its out-of-date banner, as they were; the
+    // error box and the report say that it failed.
+    void FailedRunKeepsTheResult() {
+        TForm1& form = *windows_->Form1;
+        form.SynEdit1()->SetPlainText(QStringLiteral("0001: wait 0 ms"));
+        QVERIFY(ConvertAndWait(form));
+        const QString result = form.SynEdit2()->text();
+        QVERIFY(result.startsWith(QStringLiteral("{$CLEO}")));
+        form.SynEdit1()->SetPlainText(QStringLiteral("var\n$OK: array 65502\n$NO: array 33\nend"));
+        QCOMPARE(form.Freshness->Current(), TResultFreshness::State::OutOfDate);
+        std::vector<BoxSeen> boxes;
+        ModalAnswerer answerer([&boxes](QWidget* box) { boxes.push_back(CloseMessageBox(box)); });
+        QVERIFY(ConvertAndWait(form));
+        QTRY_COMPARE(boxes.size(), std::size_t{1});
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("$NO")), qPrintable(boxes[0].text));
+        QCOMPARE(form.SynEdit2()->text(), result);
+        QCOMPARE(form.Freshness->Current(), TResultFreshness::State::OutOfDate);
+        QVERIFY2(LastReportMessage(form).startsWith(QStringLiteral("Преобразование прервано")),
+                 qPrintable(LastReportMessage(form)));
     }
 
 private:
