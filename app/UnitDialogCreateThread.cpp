@@ -1,16 +1,47 @@
 #include "UnitDialogCreateThread.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
 
 namespace scrivane {
 namespace {
+
+// The form's size and its explanation's place; the controls under the explanation move down
+// by what the explanation and the context need beyond it.
+constexpr int kFormWidth = 361;
+constexpr int kFormHeight = 261;
+constexpr QRect kExplanation{8, 8, 345, 57};
+constexpr int kContextGap = 6;
+
+// A word wraps only at a break: a run of this many characters without one gets breaks of no
+// width, so that a long line of source never runs out of the label.
+constexpr int kLongestUnbroken = 24;
+
+QString WithBreaks(const QString& text) {
+    QString broken;
+    broken.reserve(text.size() + text.size() / kLongestUnbroken);
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestUnbroken) {
+            broken += QChar(0x200B);
+            run = 1;
+        }
+        broken += c;
+    }
+    return broken;
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, parent);
@@ -26,12 +57,21 @@ TDialogCreateThread::TDialogCreateThread(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("DialogCreateThread"));
     setWindowTitle(QStringLiteral("Заменить? (создание потока)"));
-    setFixedSize(361, 261);
+    setFixedSize(kFormWidth, kFormHeight);
     setModal(true);
 
-    StaticText1 = MakeLabel(this, "StaticText1", {}, {8, 8, 345, 57});
+    StaticText1 = MakeLabel(this, "StaticText1", {}, kExplanation);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText1->setWordWrap(true);
+    SourceContext = new QPlainTextEdit(this);
+    SourceContext->setObjectName(QStringLiteral("SourceContext"));
+    SourceContext->setReadOnly(true);
+    SourceContext->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SourceContext->setFocusPolicy(Qt::NoFocus);
+    SourceContext->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    SourceContext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SourceContext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SourceContext->hide();
     RdReplace = MakeOption(QStringLiteral("Заменить:"), 1, {8, 80, 84, 17});
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Опкод будет заменён на Cleo-вариант"),
                        {94, 82, 260, 13});
@@ -57,8 +97,7 @@ TDialogCreateThread::TDialogCreateThread(QWidget* parent)
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(143, 228, 75, 25);
-    Button1->setAutoDefault(false);
-    Button1->setDefault(false);
+    Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { done(SelectedChoice()); });
     BtnStop = new QPushButton(QStringLiteral("Остановить"), this);
     BtnStop->setObjectName(QStringLiteral("BtnStop"));
@@ -70,6 +109,11 @@ TDialogCreateThread::TDialogCreateThread(QWidget* parent)
         done(kStopRun);
     });
     RdReplace->setChecked(true);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->geometry().top() > kExplanation.bottom()) {
+            lowerControls_.emplace_back(control, control->geometry());
+        }
+    }
 }
 
 QRadioButton* TDialogCreateThread::MakeOption(const QString& caption, int tag,
@@ -107,7 +151,9 @@ bool TDialogCreateThread::ApplyToAll() const {
 
 void TDialogCreateThread::Ask(const TReplaceTexts& texts) {
     setWindowTitle(texts.caption);
-    StaticText1->setText(texts.explanation);
+    StaticText1->setText(WithBreaks(texts.explanation));
+    ShowContext(texts);
+    LayOutForText();
     EdCleoScriptNameLabel->setText(texts.nameLabel);
     EdCleoScriptName->setText(texts.proposedName);
     RdDelete->setVisible(texts.showDelete);
@@ -118,6 +164,54 @@ void TDialogCreateThread::Ask(const TReplaceTexts& texts) {
     ChApplyToAll->setChecked(false);
     stopRequested_ = false;
     open();
+}
+
+void TDialogCreateThread::ShowContext(const TReplaceTexts& texts) {
+    contextShown_ = !texts.context.isEmpty();
+    SourceContext->setVisible(contextShown_);
+    const int lastLine = texts.firstLine + static_cast<int>(texts.context.size()) - 1;
+    const int digits = static_cast<int>(QString::number(lastLine).size());
+    QStringList numbered;
+    for (int i = 0; i < texts.context.size(); ++i) {
+        const QString mark = i == texts.askedIndex ? QStringLiteral("\u25B6") : QStringLiteral(" ");
+        numbered += QStringLiteral("%1%2  %3")
+                        .arg(mark)
+                        .arg(texts.firstLine + i, digits)
+                        .arg(texts.context.at(i));
+    }
+    SourceContext->setPlainText(numbered.join(QLatin1Char('\n')));
+    QList<QTextEdit::ExtraSelection> marked;
+    if (texts.askedIndex >= 0 && texts.askedIndex < texts.context.size()) {
+        QTextEdit::ExtraSelection asked;
+        asked.cursor = QTextCursor(SourceContext->document()->findBlockByNumber(texts.askedIndex));
+        asked.format.setBackground(QColor(0xFF, 0xF0, 0xA0));
+        asked.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marked.push_back(asked);
+    }
+    SourceContext->setExtraSelections(marked);
+}
+
+void TDialogCreateThread::LayOutForText() {
+    QRect explanation = kExplanation;
+    explanation.setHeight(
+        std::max(kExplanation.height(), StaticText1->heightForWidth(kExplanation.width())));
+    StaticText1->setGeometry(explanation);
+    int bottom = explanation.bottom();
+    if (contextShown_) {
+        const int lines = SourceContext->document()->blockCount();
+        const int frame = 2 * SourceContext->frameWidth();
+        const int margins = 2 * static_cast<int>(SourceContext->document()->documentMargin());
+        const int height = lines * SourceContext->fontMetrics().lineSpacing() + frame + margins +
+                           SourceContext->horizontalScrollBar()->sizeHint().height();
+        SourceContext->setGeometry(kExplanation.left(), bottom + kContextGap, kExplanation.width(),
+                                   height);
+        bottom = SourceContext->geometry().bottom();
+    }
+    const int shift = bottom - kExplanation.bottom();
+    for (const auto& [control, designed] : lowerControls_) {
+        control->setGeometry(designed.translated(0, shift));
+    }
+    setFixedSize(kFormWidth, kFormHeight + shift);
 }
 
 void TDialogCreateThread::Withdraw() {
@@ -135,10 +229,11 @@ void TDialogCreateThread::done(int result) {
 }
 
 // Esc would close the dialog with whatever option happens to be selected, an answer nobody
-// gave: it does nothing here.
+// gave: it stops the run instead, as a cancel would.
 void TDialogCreateThread::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        BtnStop->click();
         return;
     }
     QDialog::keyPressEvent(event);

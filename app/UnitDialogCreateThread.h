@@ -1,16 +1,23 @@
 // TDialogCreateThread: the modal question of what becomes of a thread-creation or mission-start
 // opcode. One instance lives for the whole program and keeps its controls' state between
-// showings; every way of closing it gives the selected option (there is no cancel, and Esc does
-// nothing). Two controls reach past the one question: "apply to the rest of the run", unticked
-// at every showing, and the button that stops the run. The answer arrives as `finished`.
+// showings; closing it with its close box gives the selected option, as OK (and Enter) does;
+// there is no cancel. Two controls reach past the one question: "apply to the rest of the run",
+// unticked at every showing, and the button that stops the run, which Esc presses. Above the
+// options the whole explanation and the source lines around the asked line; the dialog grows
+// to hold them. The answer arrives as `finished`.
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -24,6 +31,11 @@ struct TReplaceTexts {
     QString proposedName;
     bool showDelete = true;
     bool selectReplace = false;
+    // Source lines around the asked one, which is context[askedIndex]; the first is line
+    // firstLine (1-based). Nothing is shown without them.
+    QStringList context{};
+    int firstLine = 1;
+    int askedIndex = -1;
 };
 
 class TDialogCreateThread : public QDialog {
@@ -32,6 +44,7 @@ public:
     explicit TDialogCreateThread(QWidget* parent = nullptr);
 
     QLabel* StaticText1;
+    QPlainTextEdit* SourceContext;
     QRadioButton* RdReplace;
     QLabel* Label1;
     QLabel* EdCleoScriptNameLabel;
@@ -65,8 +78,14 @@ protected:
 private:
     QRadioButton* MakeOption(const QString& caption, int tag, const QRect& geometry);
     void FormShow();
+    void ShowContext(const TReplaceTexts& texts);
+    // Moves the controls under the explanation and the context down so that both show whole.
+    void LayOutForText();
 
     bool stopRequested_ = false;
+    bool contextShown_ = false;
+    // The controls under the explanation, where the form places them.
+    std::vector<std::pair<QWidget*, QRect>> lowerControls_;
 };
 
 } // namespace scrivane

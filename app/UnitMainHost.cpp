@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace scrivane {
 namespace {
@@ -32,6 +33,24 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
         lineEnd = text.find('\n', from + kResultPiece);
     }
     return lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+}
+
+// Lines shown before and after the asked one.
+constexpr int kContextLines = 3;
+
+void AddSourceContext(const TCodeEditor& source, int line, TReplaceTexts& texts) {
+    const int asked = line - 1;
+    const int first = std::max(0, asked - kContextLines);
+    const int last = std::min(source.lines() - 1, asked + kContextLines);
+    for (int at = first; at <= last; ++at) {
+        QString text = source.text(at);
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) {
+            text.chop(1);
+        }
+        texts.context += text;
+    }
+    texts.firstLine = first + 1;
+    texts.askedIndex = asked - first;
 }
 
 } // namespace
@@ -110,12 +129,18 @@ void TForm1::AskReplace(const ReplaceQuestion& question, AnswerReply reply) {
         reply(ReplaceAnswer{*forAll, question.proposedName});
         return;
     }
-    AskThroughDialog(question,
-                     {FromRun(question.caption),
-                      FromRun(question.explanation).replace(QStringLiteral("\r\n"), "\n"),
-                      FromRun(question.nameLabel), FromRun(question.proposedName),
-                      question.showDelete, question.selectReplace},
-                     reply);
+    TReplaceTexts texts{.caption = FromRun(question.caption),
+                        .explanation =
+                            FromRun(question.explanation).replace(QStringLiteral("\r\n"), "\n"),
+                        .nameLabel = FromRun(question.nameLabel),
+                        .proposedName = FromRun(question.proposedName),
+                        .showDelete = question.showDelete,
+                        .selectReplace = question.selectReplace};
+    if (question.line > 0) {
+        AddSourceContext(*SynEdit1(), question.line, texts);
+        SynEdit1()->ShowLine(question.line);
+    }
+    AskThroughDialog(question, texts, reply);
 }
 
 void TForm1::AskThroughDialog(const ReplaceQuestion& question, const TReplaceTexts& texts,

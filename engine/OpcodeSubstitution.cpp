@@ -74,6 +74,7 @@ void SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
                            "отдельный и единственный поток.");
     q.proposedName = label + ".cs";
     q.label = label;
+    q.line = n;
     q.caption = run.tx("Заменить? (Создание потока)");
     const ReplaceAnswer answer = run.host.AskReplace(q);
     names.storedName.try_emplace(key, answer.choice == rcReplace ? answer.name : std::string());
@@ -112,6 +113,7 @@ void SubstituteMissionStart(RunContext& run, std::string& line, int n) {
     q.proposedName = "Mission";
     q.selectReplace = true;
     q.isMissionStart = true;
+    q.line = n;
     const ReplaceAnswer answer = run.host.AskReplace(q);
     if (answer.choice == rcReplace) {
         line = "0A94: start_custom_mission \"" + answer.name + "\"";

@@ -43,6 +43,7 @@ struct ReplaceQuestion {
     std::string nameLabel;
     std::string proposedName;
     std::string label;          // thread creation: the label the question is about (as written)
+    int line = -1;              // the 1-based source line the question is about
     bool showDelete = true;     // RdDelete and LabelDelete visible
     bool selectReplace = false; // select RdReplace; otherwise the previous selection stays
     bool isMissionStart = false;

@@ -12,26 +12,33 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace scrivane;
 
 namespace {
 
 TReplaceTexts ThreadQuestion(const QString& name) {
-    return {"Заменить? (Создание потока)",
-            "Строка 1\nтекст",
-            "Имя Cleo-скрипта:",
-            name + ".cs",
-            true,
-            false};
+    return {.caption = "Заменить? (Создание потока)",
+            .explanation = "Строка 1\nтекст",
+            .nameLabel = "Имя Cleo-скрипта:",
+            .proposedName = name + ".cs",
+            .showDelete = true,
+            .selectReplace = false};
 }
 
 TReplaceTexts MissionQuestion() {
-    return {"Заменить? (Старт миссии)", "Строка 2", "Имя Cleo-миссии:", "Mission", false, true};
+    return {.caption = "Заменить? (Старт миссии)",
+            .explanation = "Строка 2",
+            .nameLabel = "Имя Cleo-миссии:",
+            .proposedName = "Mission",
+            .showDelete = false,
+            .selectReplace = true};
 }
 
 } // namespace
@@ -50,7 +57,7 @@ private slots:
         QVERIFY(dialog.RdReplace->isChecked());
         QVERIFY(dialog.EdCleoScriptName->isEnabled());
         QCOMPARE(dialog.Button1->text(), QString("OK"));
-        QVERIFY(!dialog.Button1->isDefault());
+        QVERIFY(dialog.Button1->isDefault());
         QCOMPARE(dialog.RdDelete->geometry().topLeft(), QPoint(8, 176));
     }
 
@@ -64,30 +71,80 @@ private slots:
         QVERIFY(dialog.EdCleoScriptName->isEnabled());
     }
 
-    void EveryWayOfClosingGivesTheSelectedOption_data() {
+    // OK, Enter and the close box give the selected option; Esc stops the run.
+    void EachWayOfClosing_data() {
         QTest::addColumn<int>("option");
-        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("result");
         for (int option = 1; option <= 3; ++option) {
-            QTest::addRow("option %d, OK", option) << option << false;
-            QTest::addRow("option %d, close box", option) << option << true;
+            for (const char* way : {"OK", "Enter", "close box"}) {
+                QTest::addRow("option %d, %s", option, way) << option << way << option;
+            }
+            QTest::addRow("option %d, Esc", option)
+                << option << "Esc" << int{TDialogCreateThread::kStopRun};
         }
     }
 
-    void EveryWayOfClosingGivesTheSelectedOption() {
+    void EachWayOfClosing() {
         QFETCH(int, option);
-        QFETCH(bool, closeBox);
+        QFETCH(QString, way);
+        QFETCH(int, result);
         TDialogCreateThread dialog;
         ModalAnswerer answerer([&](QWidget*) {
             const std::array<QRadioButton*, 3> options = {dialog.RdReplace, dialog.RdNone,
                                                           dialog.RdDelete};
             options[static_cast<std::size_t>(option - 1)]->click();
-            if (closeBox) {
+            QWidget* focus = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+            if (way == "close box") {
                 dialog.close();
+            } else if (way == "Enter") {
+                QTest::keyClick(focus, Qt::Key_Return);
+            } else if (way == "Esc") {
+                QTest::keyClick(focus, Qt::Key_Escape);
             } else {
                 dialog.Button1->click();
             }
         });
-        QCOMPARE(AskAndWait(dialog, ThreadQuestion("A")), option);
+        QCOMPARE(AskAndWait(dialog, ThreadQuestion("A")), result);
+    }
+
+    // The whole explanation shows, however long its line, and the lines around the asked one
+    // with that one marked; the options move down to make room.
+    void ShowsTheWholeExplanationAndTheContext() {
+        TDialogCreateThread dialog;
+        TReplaceTexts texts = ThreadQuestion("A");
+        texts.explanation = "Найден опкод создания простого потока (Строка 12):\n004F: " +
+                            QString("create_thread @LONG_LABEL_").repeated(8) +
+                            " // комментарий, который не должен пропасть\n Этот опкод не "
+                            "работает в Cleo-скриптах.";
+        texts.context = QStringList{"0001: wait 0", "004F: create_thread @A", "0002: jump @B"};
+        texts.firstLine = 11;
+        texts.askedIndex = 1;
+        QRect explanation;
+        QString context;
+        auto answerer = std::make_unique<ModalAnswerer>([&](QWidget*) {
+            explanation = dialog.StaticText1->geometry();
+            context = dialog.SourceContext->toPlainText();
+            QVERIFY(dialog.SourceContext->isVisible());
+            QVERIFY(dialog.SourceContext->geometry().top() > explanation.bottom());
+            QVERIFY(dialog.RdReplace->geometry().top() > dialog.SourceContext->geometry().bottom());
+            dialog.Button1->click();
+        });
+        QCOMPARE(AskAndWait(dialog, texts), 1);
+        answerer.reset();
+        QVERIFY(explanation.height() >= dialog.StaticText1->heightForWidth(explanation.width()));
+        QVERIFY(explanation.height() > 57);
+        QCOMPARE(context.split('\n'),
+                 QStringList({" 11  0001: wait 0",
+                              QString::fromUtf8("\u25B6") + "12  004F: create_thread @A",
+                              " 13  0002: jump @B"}));
+        QVERIFY(dialog.height() > 261);
+
+        // A question without context has the form's own size again.
+        ModalAnswerer plain([&](QWidget*) { dialog.Button1->click(); });
+        QCOMPARE(AskAndWait(dialog, ThreadQuestion("B")), 1);
+        QCOMPARE(dialog.size(), QSize(361, 261));
+        QVERIFY(dialog.SourceContext->isHidden());
     }
 
     void ShowingSelectsTheProposedName() {
@@ -150,6 +207,15 @@ private slots:
         int asked = 0;
         ModalAnswerer answerer([&](QWidget* w) {
             QCOMPARE(w, &dialog);
+            // The asked line is marked among its neighbours and selected in the source editor.
+            const QStringList context = dialog.SourceContext->toPlainText().split('\n');
+            QCOMPARE(context.size(), 3);
+            QCOMPARE(context.at(asked).left(2),
+                     QString::fromUtf8("\u25B6") + QString::number(asked + 1));
+            int line = 0;
+            int index = 0;
+            form.SynEdit1()->getCursorPosition(&line, &index);
+            QCOMPARE(line, asked);
             if (++asked == 1) {
                 QCOMPARE(dialog.EdCleoScriptName->text(), QString("FIRST.cs"));
                 dialog.RdNone->click();

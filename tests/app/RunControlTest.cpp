@@ -69,29 +69,6 @@ private slots:
 
     void cleanup() { windows_.reset(); }
 
-    void EscapeGivesNoAnswer_data() {
-        QTest::addColumn<int>("choice");
-        QTest::newRow("Заменить") << 1;
-        QTest::newRow("Оставить как есть") << 2;
-        QTest::newRow("Удалить") << 3;
-    }
-
-    void EscapeGivesNoAnswer() {
-        QFETCH(int, choice);
-        TDialogCreateThread& dialog = *windows_->DialogCreateThread;
-        bool stayedOpen = false;
-        ModalAnswerer answerer([&](QWidget*) {
-            Option(dialog, choice)->click();
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            stayedOpen = dialog.isVisible();
-            dialog.Button1->click();
-        });
-        QCOMPARE(AskAndWait(dialog, {"Заменить? (Создание потока)", "Строка 1",
-                                     "Имя Cleo-скрипта:", "A.cs", true, false}),
-                 choice);
-        QVERIFY(stayedOpen);
-    }
-
     // Answering the first thread question for all gives the result that answering each
     // question the same way, with its own proposed name, gives; the mission start is still
     // asked.
@@ -110,11 +87,24 @@ private slots:
         QVERIFY(answeredForAll != kPreviousResult);
     }
 
+    void StopFromTheQuestion_data() {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("Остановить") << false;
+        QTest::newRow("Esc") << true;
+    }
+
     void StopFromTheQuestion() {
+        QFETCH(bool, byEsc);
         TForm1& form = *windows_->Form1;
         TDialogCreateThread& dialog = *windows_->DialogCreateThread;
         form.SynEdit1()->SetPlainText(kThreadsAndMission);
-        ModalAnswerer answerer([&](QWidget*) { dialog.BtnStop->click(); });
+        ModalAnswerer answerer([&](QWidget*) {
+            if (byEsc) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            } else {
+                dialog.BtnStop->click();
+            }
+        });
         QVERIFY(ConvertAndWait(form));
         QCOMPARE(answerer.Answered(), 1);
         ExpectStopped(form);
