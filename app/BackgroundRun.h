@@ -26,6 +26,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Finished;
         std::string error;
+        UnencodableChar unencodable; // the first one, when the outcome is Unencodable
     };
 
     // `window` is called on the thread that calls Run.

@@ -145,12 +145,9 @@ void TForm1::Convert() {
         break;
     case TBackgroundRun::Outcome::Failed:
         throw ECommandError(FromRun(result.error));
-    case TBackgroundRun::Outcome::Unencodable: {
-        UnencodableChar unencodable;
-        EncodeText(SynEdit1()->PlainText(), format.encoding, &unencodable);
-        throw ECommandError(DescribeUnencodable(unencodable, format.encoding) +
+    case TBackgroundRun::Outcome::Unencodable:
+        throw ECommandError(DescribeUnencodable(result.unencodable, format.encoding) +
                             QStringLiteral("; ничего не преобразовано"));
-    }
     }
 }
 
