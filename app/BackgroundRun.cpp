@@ -186,19 +186,20 @@ private:
 TBackgroundRun::Result Convert(std::string_view editorUtf8, LineEndStyle lineEnd,
                                const RunOptions& options, const ReferenceTables& tables,
                                ForwardingHost& host) {
-    auto bytes = RunBytesFromEditor(editorUtf8, lineEnd, options.encoding);
+    UnencodableChar unencodable;
+    auto bytes = RunBytesFromEditor(editorUtf8, lineEnd, options.encoding, unencodable);
     if (!bytes) {
-        return {TBackgroundRun::Outcome::Unencodable, {}, {}};
+        return {TBackgroundRun::Outcome::Unencodable, {}, {}, unencodable};
     }
-    const SourceText source = MakeSourceText(PaddedText(std::move(*bytes)));
+    const SourceText source = MakeSourceText(std::move(*bytes));
     try {
         RunConversion(source, options, tables, host);
     } catch (const RunStopped&) {
-        return {TBackgroundRun::Outcome::Stopped, {}, {}};
+        return {TBackgroundRun::Outcome::Stopped, {}, {}, {}};
     } catch (const std::exception& error) {
-        return {TBackgroundRun::Outcome::Failed, error.what(), host.TakeResult()};
+        return {TBackgroundRun::Outcome::Failed, error.what(), {}, {}};
     }
-    return {TBackgroundRun::Outcome::Finished, {}, host.TakeResult()};
+    return {TBackgroundRun::Outcome::Finished, {}, host.TakeResult(), {}};
 }
 
 } // namespace

@@ -67,8 +67,9 @@ public:
     struct Result {
         Outcome outcome = Outcome::Finished;
         std::string error;
-        // What the run's clean-up handed over (Finished and Failed), in the run's encoding.
+        // What the run's clean-up handed over (Finished), in the run's encoding.
         std::string text;
+        UnencodableChar unencodable; // the first one, when the outcome is Unencodable
     };
 
     explicit TBackgroundRun(TRunWindow& window, QObject* parent = nullptr);

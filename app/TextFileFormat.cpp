@@ -91,20 +91,34 @@ std::optional<std::string> EncodeTextFile(QStringView text, const TextFileFormat
     return WithLineEnds(*body, format.lineEnd, format.byteOrderMark ? kUtf8Mark : "");
 }
 
-std::optional<std::string> RunBytesFromEditor(std::string_view utf8, LineEndStyle lineEnd,
-                                              TextEncoding encoding) {
-    std::string_view body = utf8;
-    std::optional<std::string> encoded;
-    if (encoding != TextEncoding::Utf8) {
-        encoded = EncodeFromUtf8(utf8, encoding);
-        if (!encoded) {
-            return std::nullopt;
+std::optional<PaddedText> RunBytesFromEditor(std::string_view utf8, LineEndStyle lineEnd,
+                                             TextEncoding encoding, UnencodableChar& unencodable) {
+    std::string out;
+    // Lines of 16 bytes and more, as scripts have, need no more room than this.
+    out.reserve(utf8.size() + utf8.size() / 8 + PaddedText::kTail);
+    int line = 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char c = utf8[i];
+        if (c == '\r' || c == '\n') {
+            line += static_cast<int>(c == '\n');
+            const bool oneEnd = c == '\r' && lineEnd == LineEndStyle::Lf && i + 1 < utf8.size() &&
+                                utf8[i + 1] == '\n';
+            line += static_cast<int>(oneEnd);
+            i += oneEnd ? 2 : 1;
+            out += "\r\n";
+        } else if (static_cast<std::uint8_t>(c) < 0x80) {
+            out.push_back(c);
+            ++i;
+        } else {
+            const Utf8Char read = ReadUtf8(utf8, i);
+            if (!AppendEncoded(out, utf8.substr(i, read.length), read, encoding)) {
+                unencodable = {read.codePoint, line};
+                return std::nullopt;
+            }
+            i += read.length;
         }
-        body = *encoded;
-    } else if (!IsValidUtf8(utf8)) {
-        return std::nullopt;
     }
-    return WithLineEnds(body, lineEnd, "");
+    return PaddedText(std::move(out));
 }
 
 std::string EditorTextFromRun(std::string_view bytes, TextEncoding encoding) {

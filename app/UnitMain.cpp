@@ -185,13 +185,10 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
         FinishRun(error);
         break;
     }
-    case TBackgroundRun::Outcome::Unencodable: {
-        UnencodableChar unencodable;
-        EncodeText(SynEdit1()->PlainText(), runEncoding_, &unencodable);
-        FinishRun(DescribeUnencodable(unencodable, runEncoding_) +
+    case TBackgroundRun::Outcome::Unencodable:
+        FinishRun(DescribeUnencodable(result.unencodable, runEncoding_) +
                   QStringLiteral("; ничего не преобразовано"));
         break;
-    }
     }
 }
 

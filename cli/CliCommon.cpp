@@ -1,6 +1,7 @@
 #include "CliCommon.h"
 
 #include "Descriptors.h"
+#include "MappedSource.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,12 +13,19 @@
 namespace scrivane::cli {
 namespace {
 
-// Reads to the end straight into `bytes`. A regular file's size is known beforehand, so its
-// bytes land in one allocation with one read (the byte to spare lets the next read see the
-// end); anything else grows as it comes. A directory opens like a file, then fails to read.
+// Reads to the end straight into `bytes`. A regular file is mapped; where it cannot be, its
+// size is still known beforehand, so its bytes land in one allocation with one read (the byte
+// to spare lets the next read see the end); anything else grows as it comes. A directory opens
+// like a file, then fails to read.
 bool ReadAll(int fd, PaddedText& bytes) {
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular) {
+        if (auto mapped = MapSource(fd, static_cast<std::size_t>(info.st_size))) {
+            bytes = std::move(*mapped);
+            return true;
+        }
+    }
     bytes.Resize(regular ? static_cast<std::size_t>(info.st_size) + 1 : std::size_t{1} << 16);
     std::size_t used = 0;
     for (;;) {

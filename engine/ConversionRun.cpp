@@ -3,7 +3,6 @@
 #include "Phases.h"
 #include "SourceLines.h"
 
-#include <memory>
 #include <utility>
 
 namespace scrivane {
@@ -26,21 +25,28 @@ private:
     RunContext& run_;
 };
 
-void Run(const std::vector<std::string_view>& lines,
-         const std::shared_ptr<const PaddedText>& sourceText, const RunOptions& options,
-         const ReferenceTables& tables, ConversionHost& host) {
+} // namespace
+
+void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
+                   const ReferenceTables& tables, ConversionHost& host) {
+    RunConversion(JoinSourceLines(lines), options, tables, host);
+}
+
+void RunConversion(const SourceText& source, const RunOptions& options,
+                   const ReferenceTables& tables, ConversionHost& host) {
     host.ClearReport();
-    RunContext run{lines, options, tables, host, EngineText(options.encoding), {}, {}};
+    RunContext run{source, options, tables, host, EngineText(options.encoding), {}, {}};
     host.BeginRun();
     const RunCleanup cleanup(run);
 
     // The result is the source plus a header and small rewrites; one allocation covers it, or
     // a piece of it when the host takes it in pieces.
     const std::size_t pieceSize = host.ResultPieceSize();
-    run.state.ResultText.reserve(
-        pieceSize > 0 ? 2 * pieceSize : sourceText->size() + sourceText->size() / 8 + 4096);
+    const std::size_t sourceSize = source.Joined()->size();
+    run.state.ResultText.reserve(pieceSize > 0 ? 2 * pieceSize
+                                               : sourceSize + sourceSize / 8 + 4096);
     run.Report(run.tx("Сканирование кода..."), 0, -1);
-    ScanDeclarationsAndVariables(run, sourceText);
+    ScanDeclarationsAndVariables(run, source.Joined());
     host.SetProgress(100);
 
     run.Report(run.tx("Сканирование на предмет таймеров и статус-текстов, а также выяснение "
@@ -54,18 +60,6 @@ void Run(const std::vector<std::string_view>& lines,
     run.Report(run.tx("Преобразование..."), 0, -1);
     WriteHeaderAndConstants(run);
     WriteLines(run);
-}
-
-} // namespace
-
-void RunConversion(const std::vector<std::string_view>& lines, const RunOptions& options,
-                   const ReferenceTables& tables, ConversionHost& host) {
-    Run(lines, std::make_shared<const PaddedText>(JoinSourceLines(lines)), options, tables, host);
-}
-
-void RunConversion(const SourceText& source, const RunOptions& options,
-                   const ReferenceTables& tables, ConversionHost& host) {
-    Run(source.lines, source.joined, options, tables, host);
 }
 
 } // namespace scrivane

@@ -9,6 +9,7 @@
 #include "NameList.h"
 #include "ReferenceTables.h"
 #include "Sanny.h"
+#include "SourceLines.h"
 
 #include <cstdint>
 #include <string>
@@ -45,7 +46,7 @@ struct ConversionState {
 };
 
 struct RunContext {
-    const std::vector<std::string_view>& lines;
+    const SourceText& source;
     const RunOptions& options;
     const ReferenceTables& tables;
     ConversionHost& host;

@@ -46,8 +46,8 @@ public:
     explicit TimerScanner(RunContext& run) : run_(run), st_(run.state) {}
 
     void Scan() {
-        for (std::size_t i = 0; i < run_.lines.size(); ++i) {
-            ScanLine(run_.lines[i], i);
+        for (std::size_t i = 0; i < run_.source.LineCount(); ++i) {
+            ScanLine(run_.source.Line(i), i);
         }
     }
 

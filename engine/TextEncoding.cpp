@@ -155,6 +155,22 @@ std::optional<std::string> EncodeFromUtf8(std::string_view utf8, TextEncoding en
     return complete ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
 }
 
+bool AppendEncoded(std::string& out, std::string_view utf8, const Utf8Char& c,
+                   TextEncoding encoding) {
+    if (!c.wellFormed) {
+        return false;
+    }
+    if (encoding == TextEncoding::Utf8) {
+        out += utf8;
+        return true;
+    }
+    const auto byte = UnicodeToCp1251(c.codePoint);
+    if (byte) {
+        out.push_back(static_cast<char>(*byte));
+    }
+    return byte.has_value();
+}
+
 std::string Utf8ToCp1251(std::string_view utf8) {
     bool complete = false;
     return ToCp1251(utf8, complete);

@@ -25,10 +25,10 @@ public:
     void Line(std::size_t i, const std::uint32_t* substitute) {
         Flush();
         if (substitute == nullptr) {
-            AppendRewritten(run_, run_.lines[i], out_);
+            AppendRewritten(run_, run_.source.Line(i), out_);
             return;
         }
-        line_.assign(run_.lines[i]);
+        line_.assign(run_.source.Line(i));
         SubstituteThreadOpcodes(run_, *substitute, line_, i);
         AppendRewritten(run_, line_, out_);
     }
@@ -53,7 +53,7 @@ void WriteLines(RunContext& run) {
     ResultSink sink(run);
     const auto& substituted = run.state.ThreadOpcodeLines;
     auto next = substituted.begin();
-    for (std::size_t i = 0; i < run.lines.size(); ++i) {
+    for (std::size_t i = 0; i < run.source.LineCount(); ++i) {
         const bool hit = next != substituted.end() && next->first == i;
         sink.Line(i, hit ? &next->second : nullptr);
         next += hit ? 1 : 0;

@@ -80,7 +80,7 @@ void BM_ConversionInPieces(benchmark::State& state) {
         RunConversion(source, BenchOptions(), tables, host);
         benchmark::DoNotOptimize(host.resultBytes);
     }
-    Report(state, source.joined->size(), host);
+    Report(state, source.Joined()->size(), host);
 }
 
 // 100,000 lines and 3 MB are as large as real scripts get; 1,000,000 lines shows how the run

@@ -49,6 +49,11 @@ std::string DecodeToUtf8(std::string_view bytes, TextEncoding encoding);
 // the encoding cannot.
 std::optional<std::string> EncodeFromUtf8(std::string_view utf8, TextEncoding encoding);
 
+// Appends `c`, read by ReadUtf8 from the bytes `utf8`, in `encoding`. False, with nothing
+// appended, when it is not well-formed or the encoding cannot hold it.
+bool AppendEncoded(std::string& out, std::string_view utf8, const Utf8Char& c,
+                   TextEncoding encoding);
+
 // UTF-8 text in Windows-1251, with "?" for each character the code page cannot hold (and so
 // for each U+FFFD that ReadUtf8 reads).
 std::string Utf8ToCp1251(std::string_view utf8);

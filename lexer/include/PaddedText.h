@@ -2,11 +2,13 @@
 // the last byte; a PaddedText owns zero bytes after its text for those reads, so that they are
 // defined, and keeps them through every change and copy. The text is NUL-terminated.
 //
-// It is made where bytes enter a program (a file read, lines joined for a run) and handed to
-// the lexer shared (TSynSannySyn::SetLine), so a whole script is never copied for scanning.
+// It is made where bytes enter a program (a file read or mapped, lines joined for a run) and
+// handed to the lexer shared (TSynSannySyn::SetLine), so a whole script is never copied for
+// scanning.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,12 +16,19 @@ namespace scrivane {
 
 class PaddedText {
 public:
+    // The bytes after the text that a scan may read: its NUL and the padding after that.
+    static constexpr std::size_t kTail = 17;
+
     PaddedText() = default;
     // Copies `text`.
     explicit PaddedText(std::string_view text);
     // Takes the bytes of `text` over. The padding goes into their spare capacity when it has
     // room, so a string read with room to spare becomes a PaddedText without a copy.
     explicit PaddedText(std::string&& text);
+    // Borrows the `size` bytes at `text`, which `storage` keeps in place (a mapped file, say):
+    // a NUL must follow them there, and kTail bytes from it on must be readable. Nothing is
+    // copied until the text is changed, other than by ErasePrefix.
+    PaddedText(const char* text, std::size_t size, std::shared_ptr<const void> storage);
     PaddedText(const PaddedText&) = default;
     PaddedText& operator=(const PaddedText&) = default;
     // The text moved from is left empty.
@@ -42,9 +51,16 @@ public:
     void ErasePrefix(std::size_t count);
 
 private:
-    // The text and then the padding; no bytes at all for a text never filled, which reads as
-    // empty.
+    // Makes the borrowed text a text of its own before it changes.
+    void Own();
+
+    // The text and then the padding; no bytes at all for a text never filled or borrowed,
+    // which reads as empty.
     std::string bytes_;
+    // A borrowed text, when `storage_` is set.
+    const char* borrowed_ = nullptr;
+    std::size_t borrowedSize_ = 0;
+    std::shared_ptr<const void> storage_;
 };
 
 } // namespace scrivane

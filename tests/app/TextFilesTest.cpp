@@ -3,6 +3,8 @@
 #include "CodeEditor.h"
 #include "ErrorBox.h"
 #include "FileCommands.h"
+#include "SourceLines.h"
+#include "TextFileFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,6 +145,69 @@ private slots:
                 QVERIFY2(text.startsWith("Cannot open file \"" + path + "\". "), qPrintable(text));
             }
             QCOMPARE(editor_->text(), QString("kept"));
+        }
+    }
+
+    // The run gets in one pass what it would get from the file saved with the editor's format.
+    void RunBytesReadAsTheSavedFile_data() {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("lineEnd");
+        const QByteArray texts[] = {
+            "",         "\n",      "0001: wait 0\n$X = 1\n", Utf8("// Привет ё\n\nend"), "a\r\nb",
+            "a\rb\n\r", "\r\r\n\n"};
+        for (const auto encoding : {TextEncoding::Windows1251, TextEncoding::Utf8}) {
+            for (const auto lineEnd : {LineEndStyle::CrLf, LineEndStyle::Lf, LineEndStyle::Cr}) {
+                for (const QByteArray& text : texts) {
+                    QTest::addRow("%d %d %s", static_cast<int>(encoding), static_cast<int>(lineEnd),
+                                  text.toPercentEncoding().constData())
+                        << text << static_cast<int>(encoding) << static_cast<int>(lineEnd);
+                }
+            }
+        }
+    }
+
+    void RunBytesReadAsTheSavedFile() {
+        QFETCH(QByteArray, utf8);
+        QFETCH(int, encoding);
+        QFETCH(int, lineEnd);
+        const TextFileFormat format{static_cast<TextEncoding>(encoding), false,
+                                    static_cast<LineEndStyle>(lineEnd)};
+        UnencodableChar unencodable;
+        const auto bytes =
+            RunBytesFromEditor(utf8.toStdString(), format.lineEnd, format.encoding, unencodable);
+        QVERIFY(bytes.has_value());
+        const auto saved = EncodeTextFile(QString::fromUtf8(utf8), format, nullptr);
+        QVERIFY(saved.has_value());
+        QCOMPARE(bytes->View(), MakeSourceText(PaddedText(*saved)).Joined()->View());
+    }
+
+    // The first character the encoding cannot hold, on its line (counted by "\n").
+    void RunBytesNameTheUnencodableCharacter_data() {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<uint>("character");
+        QTest::addColumn<int>("line");
+        const int cp = static_cast<int>(TextEncoding::Windows1251);
+        const int u8 = static_cast<int>(TextEncoding::Utf8);
+        QTest::newRow("CJK in 1251") << Utf8("wait 0\n// 漢字") << cp << 0x6F22U << 2;
+        QTest::newRow("beyond the BMP") << Utf8("a\rb\r\n\n😀") << cp << 0x1F600U << 3;
+        QTest::newRow("ill-formed in 1251") << QByteArray("\n\xC3") << cp << 0xFFFDU << 2;
+        QTest::newRow("ill-formed in UTF-8")
+            << QByteArray("ok \xD0\x96\n\n\xE0\x80x") << u8 << 0xFFFDU << 3;
+    }
+
+    void RunBytesNameTheUnencodableCharacter() {
+        QFETCH(QByteArray, utf8);
+        QFETCH(int, encoding);
+        QFETCH(uint, character);
+        QFETCH(int, line);
+        for (const auto lineEnd : {LineEndStyle::CrLf, LineEndStyle::Lf, LineEndStyle::Cr}) {
+            UnencodableChar unencodable;
+            QVERIFY(!RunBytesFromEditor(utf8.toStdString(), lineEnd,
+                                        static_cast<TextEncoding>(encoding), unencodable));
+            QCOMPARE(static_cast<uint>(unencodable.character), character);
+            QCOMPARE(unencodable.line, line);
         }
     }
 

@@ -2,7 +2,9 @@
 #include "CliRun.h"
 #include "ScratchDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace scrivane::test {
 namespace {
@@ -24,6 +26,25 @@ TEST(TokensVerb, PrintsEveryTokenOfAFileDownToTheEnd) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, kOpcodeTokens);
     EXPECT_EQ(r.err, "");
+}
+
+// A file is mapped and standard input read; a token running to the file's last byte, wherever
+// that falls against the memory pages, scans alike both ways.
+TEST(TokensVerb, FileEndingAnywhereOnAPageScansAsStandardInput) {
+    const ScratchDir dir;
+    for (const std::size_t size :
+         {1UL, 4079UL, 4080UL, 4095UL, 4096UL, 4097UL, 8191UL, 8192UL, 65536UL}) {
+        for (const char fill : {'a', '7'}) {
+            const std::string text =
+                "0001: " + std::string(size - std::min<std::size_t>(size, 6), fill);
+            const std::string name = "page" + std::to_string(size) + fill + ".txt";
+            const ProcessResult fromFile =
+                RunCli({"tokens", dir.Write(name, text.substr(0, size)).string()});
+            const ProcessResult fromInput = RunCli({"tokens", "-"}, text.substr(0, size));
+            EXPECT_EQ(fromFile.exitCode, 0) << size;
+            EXPECT_EQ(fromFile.out, fromInput.out) << size << fill;
+        }
+    }
 }
 
 TEST(TokensVerb, DashReadsStandardInput) {

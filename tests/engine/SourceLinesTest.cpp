@@ -1,6 +1,7 @@
 #include "SourceLines.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace scrivane {
 namespace {
@@ -31,22 +32,47 @@ TEST(SourceLines, SplitAtEveryLineEndStyle) {
     for (const auto& c : kSplitCases) {
         EXPECT_EQ(SplitSourceLines(c.text), c.lines) << testing::PrintToString(c.text);
     }
-    EXPECT_EQ(JoinSourceLines(SplitSourceLines("a\nb\rc")).View(), "a\r\nb\r\nc");
+    EXPECT_EQ(JoinSourceLines(SplitSourceLines("a\nb\rc")).Joined()->View(), "a\r\nb\r\nc");
 }
 
-// Whether the bytes are taken over or joined anew, the lines are views into the joined text.
+std::vector<std::string_view> LinesOf(const SourceText& source) {
+    std::vector<std::string_view> lines;
+    for (std::size_t i = 0; i < source.LineCount(); ++i) {
+        lines.push_back(source.Line(i));
+    }
+    return lines;
+}
+
+// Whether the bytes are taken over or joined anew, or the lines joined, the lines lie in the
+// joined text, one CR LF apart.
 TEST(SourceLines, SourceTextLinesLieInTheJoinedText) {
     for (const auto& c : kSplitCases) {
-        const SourceText source = MakeSourceText(PaddedText(c.text));
-        EXPECT_EQ(source.lines, c.lines) << testing::PrintToString(c.text);
-        const std::string_view joined = source.joined->View();
-        EXPECT_EQ(joined, JoinSourceLines(c.lines).View());
-        for (const auto line : source.lines) {
-            EXPECT_TRUE(line.data() >= joined.data() &&
-                        line.data() + line.size() <= joined.data() + joined.size())
-                << testing::PrintToString(c.text);
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        std::string expected;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            expected.append(i > 0 ? "\r\n" : "").append(c.lines[i]);
+        }
+        for (const SourceText& source :
+             {MakeSourceText(PaddedText(c.text)), JoinSourceLines(c.lines)}) {
+            EXPECT_EQ(LinesOf(source), c.lines);
+            const std::string_view joined = source.Joined()->View();
+            EXPECT_EQ(joined, expected);
+            std::size_t at = 0;
+            for (const auto line : LinesOf(source)) {
+                EXPECT_EQ(line.data(), joined.data() + at);
+                at += line.size() + 2;
+            }
+            EXPECT_EQ(at, c.lines.empty() ? 0 : joined.size() + 2);
         }
     }
+}
+
+// Lines given as they are keep whatever bytes they hold, line ends among them.
+TEST(SourceLines, JoinedLinesStayAsGiven) {
+    const std::vector<std::string_view> lines = {"a\rb", "", "c\n"};
+    const SourceText source = JoinSourceLines(lines);
+    EXPECT_EQ(LinesOf(source), lines);
+    EXPECT_EQ(source.Joined()->View(), "a\rb\r\n\r\nc\n");
 }
 
 } // namespace

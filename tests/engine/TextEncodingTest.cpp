@@ -1,6 +1,9 @@
 #include "TextEncoding.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace scrivane {
 namespace {
@@ -103,6 +106,35 @@ TEST(Utf8, EncodingIntoTheRunsEncoding) {
     EXPECT_EQ(EncodeFromUtf8("\xC0\xAF", kUtf8), std::nullopt);
     EXPECT_EQ(EncodeFromUtf8("漢", kUtf8), "漢");
     EXPECT_EQ(Utf8ToCp1251("a\xC0\xAF\xE2\x82"), "a???");
+}
+
+// One character at a time, as the window encodes its text: appended, or refused with nothing
+// appended.
+TEST(Utf8, AppendingOneCharacter) {
+    struct Case {
+        std::string_view utf8;
+        TextEncoding encoding;
+        std::optional<std::string_view> appended;
+    };
+    const Case cases[] = {
+        {"Ж", kCp1251, "\xC6"},
+        {"€", kCp1251, "\x88"},
+        {"漢", kCp1251, std::nullopt},
+        {"漢", kUtf8, "漢"},
+        {"😀", kUtf8, "😀"},
+        {"\uFFFD", kUtf8, "\uFFFD"},
+        {"\uFFFD", kCp1251, std::nullopt},
+        {"\xC0\xAF", kUtf8, std::nullopt},
+        {"\xE2\x82", kCp1251, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string out = "x";
+        const Utf8Char read = ReadUtf8(c.utf8, 0);
+        EXPECT_EQ(AppendEncoded(out, c.utf8.substr(0, read.length), read, c.encoding),
+                  c.appended.has_value())
+            << c.utf8;
+        EXPECT_EQ(out, "x" + std::string(c.appended.value_or(""))) << c.utf8;
+    }
 }
 
 TEST(Utf8, NonAsciiBytes) {

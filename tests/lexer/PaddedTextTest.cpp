@@ -40,6 +40,13 @@ PaddedText Assigned(std::string_view first, std::string_view then) {
     return text;
 }
 
+// `text` where a mapped file would lie: in storage of its own, a NUL and padding after it.
+PaddedText Borrowed(std::string_view text) {
+    auto storage = std::make_shared<std::string>(text);
+    storage->append(PaddedText::kTail, '\0');
+    return {storage->data(), text.size(), storage};
+}
+
 const std::string kLong(40, 'x');
 
 const MadeText kMadeTexts[] = {
@@ -79,6 +86,42 @@ const MadeText kMadeTexts[] = {
          return text;
      },
      ""},
+    {"borrowed", [] { return Borrowed(kLong); }, kLong},
+    {"borrowed, without its first bytes",
+     [] {
+         PaddedText text = Borrowed("\xEF\xBB\xBF:L");
+         text.ErasePrefix(3);
+         return text;
+     },
+     ":L"},
+    {"borrowed, then grown",
+     [] {
+         PaddedText text = Borrowed("abc");
+         text.Resize(5);
+         return text;
+     },
+     std::string_view("abc\0\0", 5)},
+    {"borrowed, then assigned a part of itself",
+     [] {
+         PaddedText text = Borrowed("12345678901234567890");
+         text.Assign(text.View().substr(15));
+         return text;
+     },
+     "67890"},
+    {"borrowed, then written in place",
+     [] {
+         PaddedText text = Borrowed("abc");
+         text.data()[0] = 'x';
+         return text;
+     },
+     "xbc"},
+    {"borrowed and copied, the original gone",
+     [] {
+         const PaddedText original = Borrowed("abc");
+         PaddedText copy = original;
+         return copy;
+     },
+     "abc"},
     {"copied, the original gone",
      [] {
          const PaddedText original(kLong);
