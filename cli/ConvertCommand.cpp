@@ -6,6 +6,7 @@
 #include "ConversionRun.h"
 #include "EngineErrors.h"
 #include "JsonReport.h"
+#include "ReferenceFileReading.h"
 #include "ReferenceTables.h"
 #include "SourceLines.h"
 #include "TextEncoding.h"
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace scrivane::cli {
 namespace {
@@ -230,10 +232,10 @@ int RunConvertCommand(const ConvertSettings& settings) {
         return kExitUsage;
     }
     ReferenceTables tables;
-    try {
-        LoadReferenceTables(tables, settings.customVariables, settings.keywords);
-    } catch (const EReferenceFileError& error) {
-        PrintError(error.what());
+    const std::vector<ReferenceFileFailure> failures = LoadReferenceFiles(
+        tables, ReadReferenceFile(settings.customVariables), ReadReferenceFile(settings.keywords));
+    if (!failures.empty()) {
+        PrintError(failures.front().message);
         return kExitUsage;
     }
     PaddedText bytes;
