@@ -6,6 +6,7 @@
 #include "ConversionRun.h"
 #include "EngineErrors.h"
 #include "JsonReport.h"
+#include "ReferenceFileReading.h"
 #include "ReferenceTables.h"
 #include "SourceLines.h"
 #include "TextEncoding.h"
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace scrivane::cli {
 namespace {
@@ -162,6 +164,14 @@ int WriteReportAndResult(const ConvertSettings& settings, const CliHost& host,
     return kExitOk;
 }
 
+// An option whose value must be one of `choices`; the help shows its default.
+void AddChoice(CLI::App& command, const std::string& name, std::string& value,
+               const std::string& help, std::vector<std::string> choices) {
+    command.add_option(name, value, help)
+        ->check(CLI::IsMember(std::move(choices)))
+        ->capture_default_str();
+}
+
 } // namespace
 
 CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
@@ -184,11 +194,9 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
                      "directory)")
         ->type_name("FILE")
         ->capture_default_str();
-    convert
-        ->add_option("--type", settings.type,
-                     "auto: detect a mission by its opcodes; thread or mission: take it as that")
-        ->check(CLI::IsMember({"auto", "thread", "mission"}))
-        ->capture_default_str();
+    AddChoice(*convert, "--type", settings.type,
+              "auto: detect a mission by its opcodes; thread or mission: take it as that",
+              {"auto", "thread", "mission"});
     convert->add_flag("--close-gaps", settings.closeGaps,
                       "Renumber the local variables without gaps");
     convert
@@ -196,26 +204,18 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
                      "Write the report to FILE as JSON lines (default: plain lines on standard "
                      "error)")
         ->type_name("FILE");
-    convert
-        ->add_option("--encoding", settings.encoding, "Encoding of the source and the result bytes")
-        ->check(CLI::IsMember({"windows-1251", "utf-8"}))
-        ->capture_default_str();
-    convert
-        ->add_option("--thread-create", settings.threadCreate,
-                     "Answer to every thread-creation question")
-        ->check(CLI::IsMember({"replace", "keep", "delete"}))
-        ->capture_default_str();
+    AddChoice(*convert, "--encoding", settings.encoding,
+              "Encoding of the source and the result bytes", {"windows-1251", "utf-8"});
+    AddChoice(*convert, "--thread-create", settings.threadCreate,
+              "Answer to every thread-creation question", {"replace", "keep", "delete"});
     convert
         ->add_option("--name", settings.names,
                      "The script name for a thread label (labels compared ignoring case; "
                      "repeatable, the last one for a label wins; NAME may be empty; default: "
                      "the label and \".cs\")")
         ->type_name("LABEL=NAME");
-    convert
-        ->add_option("--mission-start", settings.missionStart,
-                     "Answer to every mission-start question")
-        ->check(CLI::IsMember({"replace", "keep"}))
-        ->capture_default_str();
+    AddChoice(*convert, "--mission-start", settings.missionStart,
+              "Answer to every mission-start question", {"replace", "keep"});
     convert
         ->add_option("--mission-name", settings.missionName,
                      "The mission name for a replaced mission start (default: Mission)")
@@ -230,10 +230,10 @@ int RunConvertCommand(const ConvertSettings& settings) {
         return kExitUsage;
     }
     ReferenceTables tables;
-    try {
-        LoadReferenceTables(tables, settings.customVariables, settings.keywords);
-    } catch (const EReferenceFileError& error) {
-        PrintError(error.what());
+    const std::vector<ReferenceFileFailure> failures = LoadReferenceFiles(
+        tables, ReadReferenceFile(settings.customVariables), ReadReferenceFile(settings.keywords));
+    if (!failures.empty()) {
+        PrintError(failures.front().message);
         return kExitUsage;
     }
     PaddedText bytes;

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace scrivane::cli {
 namespace {
@@ -26,25 +28,17 @@ std::size_t SizeOf(Piece piece) {
     return static_cast<std::size_t>(piece >> 56);
 }
 
+// The bytes JSON writes with a short escape.
+constexpr std::pair<char, std::string_view> kShortEscapes[] = {
+    {'\b', "\\b"}, {'\t', "\\t"}, {'\n', "\\n"}, {'\f', "\\f"},
+    {'\r', "\\r"}, {'"', "\\\""}, {'\\', "\\\\"}};
+
 Piece AsciiPiece(std::uint8_t byte) {
     static constexpr char kHex[] = "0123456789abcdef";
-    switch (byte) {
-    case '\b':
-        return PieceOf("\\b");
-    case '\t':
-        return PieceOf("\\t");
-    case '\n':
-        return PieceOf("\\n");
-    case '\f':
-        return PieceOf("\\f");
-    case '\r':
-        return PieceOf("\\r");
-    case '"':
-        return PieceOf("\\\"");
-    case '\\':
-        return PieceOf("\\\\");
-    default:
-        break;
+    for (const auto& [plain, escaped] : kShortEscapes) {
+        if (byte == static_cast<std::uint8_t>(plain)) {
+            return PieceOf(escaped);
+        }
     }
     if (byte < 0x20) {
         const std::array<char, 6> escape = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};

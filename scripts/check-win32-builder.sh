@@ -9,19 +9,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-win32}
-compiler=x86_64-w64-mingw32-g++
-if ! command -v "$compiler" >/dev/null; then
-    echo "check-win32-builder.sh: $compiler missing (apt-get install g++-mingw-w64-x86-64)" >&2
+# The Windows programs' own project, with the toolchain and warnings of every Windows build.
+if ! cmake -S wine-bridge -B "$out" --toolchain "$PWD/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null; then
+    echo "check-win32-builder.sh: cannot configure; is mingw-w64 installed (apt-get install g++-mingw-w64-x86-64)?" >&2
     exit 2
 fi
-mkdir -p "$out"
+cmake --build "$out" --target builder-check -j 2
 exe="$out/builder-check.exe"
-"$compiler" -std=c++20 -O1 -static \
-    -Wall -Wextra -Wpedantic -Werror -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast \
-    -Wnon-virtual-dtor -Woverloaded-virtual \
-    -Iapp/builder \
-    app/builder/BuilderCommands.cpp app/builder/Win32BuilderWindows.cpp \
-    tests/builder/Win32BuilderCheck.cpp -o "$exe"
 echo "compiled $exe"
 
 wine=""

@@ -1,12 +1,13 @@
 // The script builder's two reference tables: command words of opcodes (keywords.txt) and the
-// builder's named globals (CustomVariables.ini). Loaded once, read-only afterwards.
+// builder's named globals (CustomVariables.ini). Loaded once from the bytes the host read,
+// read-only afterwards.
 #pragma once
 
 #include "NameList.h"
 
-#include <exception>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace scrivane {
@@ -39,33 +40,20 @@ private:
     NameList<std::size_t> opcodeToEntry_;   // opcode text -> its first entry in table order
 };
 
-// Reads both files by path and loads them in this order. When CustomVariables.ini cannot be
-// read, the error is thrown and keywords.txt is not read; when keywords.txt cannot be read,
-// the named globals stay complete. The error's text names the file.
-void LoadReferenceTables(ReferenceTables& tables, const std::string& customVariablesPath,
-                         const std::string& keywordsPath);
-
-// A reference file that could not be read: its path as given and the error's text, the same
-// text LoadReferenceTables throws for it.
+// A reference file that could not be read: its path as the host gave it and the error's text,
+// which names the file.
 struct ReferenceFileFailure {
     std::string path;
     std::string message;
 };
 
-// Reads both files by path and loads each one that can be read, in the same order; a file that
-// cannot be read leaves its table empty and gives one failure, in that order.
-std::vector<ReferenceFileFailure> LoadEachReferenceFile(ReferenceTables& tables,
-                                                        const std::string& customVariablesPath,
-                                                        const std::string& keywordsPath);
+// A reference file as the host read it: its bytes, or why they could not be had.
+using ReferenceFileRead = std::variant<std::string, ReferenceFileFailure>;
 
-// Thrown by LoadReferenceTables.
-class EReferenceFileError : public std::exception {
-public:
-    explicit EReferenceFileError(std::string message) : message_(std::move(message)) {}
-    [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
-
-private:
-    std::string message_;
-};
+// Loads CustomVariables.ini, then keywords.txt, from what the host read. A file that was read is
+// loaded; one that was not leaves its table empty and gives its failure, in the same order.
+std::vector<ReferenceFileFailure> LoadReferenceFiles(ReferenceTables& tables,
+                                                     const ReferenceFileRead& customVariables,
+                                                     const ReferenceFileRead& keywords);
 
 } // namespace scrivane

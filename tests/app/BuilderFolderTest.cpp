@@ -109,8 +109,8 @@ private slots:
             QVERIFY2(lines.back().contains(QStringLiteral("\"Настройки\"")),
                      qPrintable(lines.back()));
             for (int i = 0; i < missing.size(); ++i) {
-                QVERIFY2(lines[i].contains('"' + FullPath(missing[i]) + '"'), qPrintable(lines[i]));
-                QVERIFY(lines[i].endsWith('.'));
+                QCOMPARE(lines[i], "Cannot open file \"" + FullPath(missing[i]) +
+                                       "\". No such file or directory.");
             }
         }
         QCOMPARE(windows.Form1->Tables().KeywordTable().empty(), missing.contains(kKeywords));

@@ -1,9 +1,6 @@
 #include "ReferenceTables.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -38,46 +35,35 @@ TEST(ReferenceTables, KeywordsSwappedSortedAndFirstWins) {
     EXPECT_EQ(t.OpcodeKeyword("0A92"), "");
 }
 
-TEST(ReferenceTables, MissingFileKeepsWhatWasRead) {
-    ReferenceTables t;
-    EXPECT_THROW(LoadReferenceTables(t, "/nonexistent/CustomVariables.ini", "keywords.txt"),
-                 EReferenceFileError);
-    EXPECT_TRUE(t.NamedGlobals().empty());
-    EXPECT_TRUE(t.KeywordTable().empty());
-}
-
-// Each file that can be read is loaded; each one that cannot gives its own failure, in order.
+// Each file that was read is loaded; each one that was not leaves its table empty and gives
+// its own failure, in order.
 TEST(ReferenceTables, EachFileLoadsOrFailsOnItsOwn) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("scrivane-ref-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    const std::string globals = (dir / "CustomVariables.ini").string();
-    const std::string keywords = (dir / "keywords.txt").string();
-    std::ofstream(globals, std::ios::binary) << "1=ONMISSION\n";
-    std::ofstream(keywords, std::ios::binary) << "004F=create_thread\n";
-    const std::string missing = (dir / "missing").string();
+    const ReferenceFileRead globals = std::string("1=ONMISSION\n");
+    const ReferenceFileRead keywords = std::string("004F=create_thread\n");
+    const ReferenceFileRead globalsFailed = ReferenceFileFailure{"g.ini", "g.ini is gone"};
+    const ReferenceFileRead keywordsFailed = ReferenceFileFailure{"k.txt", "k.txt is gone"};
     struct Case {
-        std::string globalsPath;
-        std::string keywordsPath;
+        const ReferenceFileRead& globals;
+        const ReferenceFileRead& keywords;
         std::vector<std::string> failed;
     };
     const Case cases[] = {{globals, keywords, {}},
-                          {missing, keywords, {missing}},
-                          {globals, missing, {missing}},
-                          {missing, missing + "2", {missing, missing + "2"}}};
+                          {globalsFailed, keywords, {"g.ini is gone"}},
+                          {globals, keywordsFailed, {"k.txt is gone"}},
+                          {globalsFailed, keywordsFailed, {"g.ini is gone", "k.txt is gone"}}};
     for (const Case& c : cases) {
         ReferenceTables t;
-        const auto failures = LoadEachReferenceFile(t, c.globalsPath, c.keywordsPath);
         std::vector<std::string> failed;
-        for (const ReferenceFileFailure& failure : failures) {
-            failed.push_back(failure.path);
-            EXPECT_NE(failure.message.find('"' + failure.path + '"'), std::string::npos);
+        for (const ReferenceFileFailure& failure : LoadReferenceFiles(t, c.globals, c.keywords)) {
+            EXPECT_EQ(failure.message, failure.path + " is gone");
+            failed.push_back(failure.message);
         }
         EXPECT_EQ(failed, c.failed);
-        EXPECT_EQ(t.IsNamedGlobal("$ONMISSION"), c.globalsPath == globals);
-        EXPECT_EQ(t.KeywordOpcode("create_thread") == "004F", c.keywordsPath == keywords);
+        EXPECT_EQ(t.IsNamedGlobal("$ONMISSION"), &c.globals == &globals);
+        EXPECT_EQ(t.NamedGlobals().empty(), &c.globals != &globals);
+        EXPECT_EQ(t.KeywordOpcode("create_thread") == "004F", &c.keywords == &keywords);
+        EXPECT_EQ(t.KeywordTable().empty(), &c.keywords != &keywords);
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace scrivane::test {
 namespace {
@@ -244,6 +245,26 @@ TEST_F(ConvertCli, FilesThatCannotBeReadOrWrittenExitWithTwo) {
         EXPECT_EQ(outcome.exitCode, 2) << file;
         EXPECT_TRUE(outcome.out.empty()) << file;
         EXPECT_NE(outcome.err.find(file), std::string::npos) << outcome.err;
+    }
+}
+
+// The first builder file that cannot be read is named with the reason, and nothing is written.
+TEST_F(ConvertCli, BuilderFilesThatCannotBeReadStopBeforeTheRun) {
+    const std::string missingIni =
+        "scrivane-cli: Cannot open file \"missing.ini\". No such file or directory\n";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--custom-variables", "missing.ini"}, missingIni},
+        {{"--keywords", "missing.txt"},
+         "scrivane-cli: Cannot open file \"missing.txt\". No such file or directory\n"},
+        {{"--custom-variables", "missing.ini", "--keywords", "missing.txt"}, missingIni},
+    };
+    for (const auto& [files, message] : cases) {
+        std::vector<std::string> arguments = {"source.txt", "-o", "out.txt"};
+        arguments.insert(arguments.end(), files.begin(), files.end());
+        const ProcessResult outcome = Convert(arguments);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.err, message);
+        EXPECT_EQ(StrayFiles({"source.txt", "failing.txt"}), std::vector<std::string>{});
     }
 }
 
