@@ -1,8 +1,11 @@
 #include "ModalAnswerer.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> handler) : handler_(std::move(handler)) {
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
@@ -35,4 +38,24 @@ BoxSeen CloseMessageBox(QWidget* widget) {
     BoxSeen seen{box->windowTitle(), box->text()};
     box->button(QMessageBox::Ok)->click();
     return seen;
+}
+
+void ClickButton(QMessageBox* box, const QString& caption) {
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == caption) {
+            button->click();
+            return;
+        }
+    }
+    QFAIL(qPrintable("no button " + caption));
+}
+
+void ChooseFile(QFileDialog* dialog, const QString& path) {
+    if (path.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    // Typed, as selectFile depends on the dialog having listed its folder.
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
 }
