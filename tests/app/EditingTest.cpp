@@ -324,6 +324,31 @@ private slots:
         QCOMPARE(bar.Editor(), form.SynEdit1());
     }
 
+    // Case blind beyond ASCII too: Cyrillic letters match in either case.
+    void FindsCyrillicInEitherCase_data() {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("capitals for small letters") << "ЖУК"
+                                                    << "жук";
+        QTest::newRow("small letters for capitals") << "ёжик в"
+                                                    << "ЁЖИК В";
+        QTest::newRow("mixed with Latin") << "2/'В8"
+                                          << "2/'в8";
+    }
+    void FindsCyrillicInEitherCase() {
+        QFETCH(QString, wanted);
+        QFETCH(QString, found);
+        const auto windows = StartWindow();
+        TFindBar& bar = *windows.Form1->TabOptimize->FindBar1;
+        TCodeEditor& editor = *windows.Form1->SynEdit1();
+        editor.SetPlainText("alpha\nbeta " + found + " end");
+        bar.Open(editor);
+        bar.EdFind->setText(wanted);
+        QVERIFY(bar.Find(editor, true));
+        QCOMPARE(editor.selectedText(), found);
+        QVERIFY(bar.LblNotFound->isHidden());
+    }
+
     void GoesToALine_data() {
         QTest::addColumn<bool>("accept");
         QTest::newRow("line chosen") << true;
