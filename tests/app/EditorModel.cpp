@@ -30,21 +30,22 @@ void EditorModel::Saved() {
     typingEnd_ = -1;
 }
 
+// Nothing to undo or redo leaves typing to go on in its step.
 bool EditorModel::Undo() {
-    typingEnd_ = -1;
     if (current_ == 0) {
         return false;
     }
     --current_;
+    typingEnd_ = -1;
     return true;
 }
 
 bool EditorModel::Redo() {
-    typingEnd_ = -1;
     if (current_ + 1 == steps_.size()) {
         return false;
     }
     ++current_;
+    typingEnd_ = -1;
     return true;
 }
 

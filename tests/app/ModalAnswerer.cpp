@@ -55,7 +55,11 @@ void ChooseFile(QFileDialog* dialog, const QString& path) {
         dialog->reject();
         return;
     }
-    // Typed, as selectFile depends on the dialog having listed its folder.
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    // Typed, as selectFile depends on the dialog having listed its folder; with the focus in the
+    // name box, as typing there drops the file the dialog selected when it opened.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QApplication::setActiveWindow(dialog);
+    name->setFocus();
+    name->setText(path);
     static_cast<QDialog*>(dialog)->accept();
 }

@@ -103,18 +103,32 @@ void TypeText(RandomSession& session) {
     SourceChanged(session, result);
 }
 
-// A line break where the new line keeps its indentation as it is: the editor indents it like
-// the line before, and an indentation it changes is an undo step of its own.
+// The indentation the editor gives a line broken at `at`: that of the nearest line before the
+// new one that is not empty.
+qsizetype IndentationAt(const QString& text, qsizetype at) {
+    QStringList lines = text.left(at).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.pop_back();
+    }
+    if (lines.isEmpty()) {
+        return 0;
+    }
+    const QString& line = lines.back();
+    qsizetype spaces = 0;
+    while (spaces < line.size() && line[spaces] == QLatin1Char(' ')) {
+        ++spaces;
+    }
+    return spaces;
+}
+
+// A line break where the editor leaves the new line's indentation alone: an indentation it
+// changes is an undo step of its own.
 void TypeLineBreak(RandomSession& session) {
     const bool result = ResultSide(session);
     EditorModel& model = session.ModelOf(result);
     const QString& text = model.Text();
     const qsizetype at = RandomPlace(session, text);
-    const qsizetype lineStart = text.lastIndexOf(QLatin1Char('\n'), at - 1) + 1;
-    const auto indented = [](QChar c) { return c == QLatin1Char(' '); };
-    const bool lineIndented = lineStart < text.size() && indented(text[lineStart]);
-    const bool restIndented = at < text.size() && indented(text[at]);
-    if (lineIndented || restIndented) {
+    if (IndentationAt(text, at) > 0) {
         session.Note(QStringLiteral("skipped: indentation at %1").arg(at));
         return;
     }

@@ -99,6 +99,17 @@ QStringList Errors(const QStringList& met) {
     return errors;
 }
 
+// The result editor after a run that delivered a result: a run that fails hands over the text
+// it had made so far (the engine's clean-up), which the command line never writes out.
+void Delivered(RandomSession& session, const QString& text) {
+    WindowModel& model = session.Model();
+    TextFileFormat format = model.result.Format();
+    format.encoding = model.source.Format().encoding;
+    format.byteOrderMark = format.byteOrderMark && format.encoding == TextEncoding::Utf8;
+    model.result.Replace(text, format);
+    model.freshness = TResultFreshness::State::Current;
+}
+
 // The run's outcome against the command line's, and the model brought up to date.
 void Compare(RandomSession& session, const QStringList& errors) {
     WindowModel& model = session.Model();
@@ -113,13 +124,11 @@ void Compare(RandomSession& session, const QStringList& errors) {
         }
         return;
     }
+    const QString windowResult = form.SynEdit2()->PlainText();
     if (!answers) {
         ++session.Counts().uncomparedRuns;
         session.Note(QStringLiteral("[not comparable with scrivane-cli]"));
-        if (errors.isEmpty()) {
-            model.result.Replace(form.SynEdit2()->PlainText(), form.SynEdit2()->FileFormat());
-            model.freshness = TResultFreshness::State::Current;
-        }
+        Delivered(session, windowResult);
         return;
     }
     ++session.Counts().comparedRuns;
@@ -135,6 +144,7 @@ void Compare(RandomSession& session, const QStringList& errors) {
             session.Fail(QStringLiteral("the window's errors %1 are not scrivane-cli's \"%2\"")
                              .arg(errors.join(" | "), cli.error));
         }
+        Delivered(session, windowResult);
         return;
     }
     if (cli.exitCode != 0 || !errors.isEmpty()) {
@@ -143,11 +153,7 @@ void Compare(RandomSession& session, const QStringList& errors) {
                          .arg(cli.error, errors.join(" | ")));
         return;
     }
-    TextFileFormat format = model.result.Format();
-    format.encoding = model.source.Format().encoding;
-    format.byteOrderMark = format.byteOrderMark && format.encoding == TextEncoding::Utf8;
-    model.result.Replace(cli.result, format);
-    model.freshness = TResultFreshness::State::Current;
+    Delivered(session, cli.result);
 }
 
 } // namespace
@@ -168,6 +174,9 @@ void ConvertAction(RandomSession& session) {
         return;
     }
     const QStringList errors = Errors(session.Plan().met);
+    if (!errors.isEmpty()) {
+        session.Note(QStringLiteral("[%1]").arg(errors.join(" | ")));
+    }
     if (session.RunStopped()) {
         ++session.Counts().stoppedRuns;
         const TReportModel& report = *session.Form().TabLog->Model;
