@@ -1,6 +1,6 @@
 // Random user actions on the window, seeded so that a failure can be replayed.
 //
-//   app_RandomActionsTest                     the fixed cases, then a short run of seed 1
+//   app_RandomActionsTest                     the fixed cases, then 300 actions of seed 1
 //   app_RandomActionsTest --seed S [--actions N] [--seconds T] [--verbose]
 //
 // With --seconds, sessions of N actions (300 unless given) run with seeds S, S+1, ... until the
@@ -26,19 +26,26 @@ struct FixedCase {
     int actions;
     const char* found;
 };
-const std::vector<FixedCase> kFixedCases = {};
+const std::vector<FixedCase> kFixedCases = {
+    {102, 75, "Cyrillic text not found in the other case"},
+};
 
 struct Settings {
     unsigned seed = 1;
-    int actions = 150;
+    int actions = 300;
     int seconds = 0;
     bool verbose = false;
 };
 
+// The folder's entries but the settings folder, which the window may create there.
 std::set<std::string> Listing(const std::filesystem::path& folder) {
+    const std::filesystem::path settings = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
+        std::error_code missing;
+        if (settings.empty() || !std::filesystem::equivalent(entry.path(), settings, missing)) {
+            names.insert(entry.path().filename().string());
+        }
     }
     return names;
 }
