@@ -2,13 +2,16 @@
 #   make run   installs what is missing, builds and starts Scrivane on the bundled example
 #   make test  installs what is missing, builds and runs every test
 #   make package-check, make win-check: the Debian package and the core on Windows (README.md)
+#   make monkey SECONDS=N SEED=S  random user actions on the window, seeds S, S+1, ... for N s
 # Every build is a preset of CMakePresets.json: release (build/), asan (build-asan/) and fuzz
 # (build-fuzz/).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+SECONDS ?= 300
+SEED ?= 1
 
 .PHONY: deps build run test asan-test fuzz fuzz-build bench format format-check tidy clean \
-	package-check win-check
+	package-check win-check monkey
 
 deps:
 	./scripts/install-deps.sh
@@ -35,6 +38,12 @@ fuzz-build: deps
 
 fuzz: fuzz-build
 	./scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# Random user actions on the window against a model of them and scrivane-cli, as `make test`
+# runs them briefly; a failure prints its seed and the actions that replay it.
+monkey: build
+	cd build/tests/app && QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(CURDIR)/build/tests/app/config \
+	    ../app_RandomActionsTest --seed $(SEED) --seconds $(SECONDS)
 
 # The Debian package built, installed, used and removed on this machine (root or sudo). Apart
 # from `test`, which never installs anything.

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
+#include <optional>
 
 namespace scrivane {
 namespace {
@@ -20,6 +22,40 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setToolTip(tip);
     button->setAutoRaise(true);
     return button;
+}
+
+bool IsAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+long Utf8Length(QStringView text) {
+    return static_cast<long>(text.toUtf8().size());
+}
+
+// The editor's own search folds the case of ASCII letters only: a text with other letters is
+// looked for here, in the editor's text, ignoring case as Qt does. Forwards a place starts at
+// `position` or after it, backwards it ends there or before; either way the search wraps.
+// Gives the place's bounds in the editor's positions (UTF-8 bytes), or nothing.
+std::optional<std::pair<long, long>> FindCaseBlind(const TCodeEditor& editor, const QString& wanted,
+                                                   long position, bool forward) {
+    const std::string_view utf8 = editor.Utf8View();
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const qsizetype from = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(position)).size();
+    qsizetype at = -1;
+    if (forward) {
+        at = text.indexOf(wanted, from, Qt::CaseInsensitive);
+        at = at >= 0 ? at : text.indexOf(wanted, 0, Qt::CaseInsensitive);
+    } else {
+        at = from >= wanted.size()
+                 ? text.lastIndexOf(wanted, from - wanted.size(), Qt::CaseInsensitive)
+                 : -1;
+        at = at >= 0 ? at : text.lastIndexOf(wanted, -1, Qt::CaseInsensitive);
+    }
+    if (at < 0) {
+        return std::nullopt;
+    }
+    const long start = Utf8Length(QStringView(text).left(at));
+    return std::pair{start, start + Utf8Length(QStringView(text).mid(at, wanted.size()))};
 }
 
 } // namespace
@@ -96,11 +132,18 @@ bool TFindBar::FindFrom(bool forward, bool fromSelectionStart) {
     const bool atStart = fromSelectionStart || !forward;
     const long position = editor_->SendScintilla(atStart ? QsciScintilla::SCI_GETSELECTIONSTART
                                                          : QsciScintilla::SCI_GETSELECTIONEND);
-    int line = 0;
-    int index = 0;
-    editor_->lineIndexFromPosition(static_cast<int>(position), &line, &index);
-    const bool found =
-        editor_->findFirst(EdFind->text(), false, false, false, true, forward, line, index);
+    const QString wanted = EdFind->text();
+    bool found = false;
+    if (IsAscii(wanted)) {
+        int line = 0;
+        int index = 0;
+        editor_->lineIndexFromPosition(static_cast<int>(position), &line, &index);
+        found = editor_->findFirst(wanted, false, false, false, true, forward, line, index);
+    } else if (const auto place = FindCaseBlind(*editor_, wanted, position, forward)) {
+        editor_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(place->first),
+                               place->second);
+        found = true;
+    }
     LblNotFound->setVisible(!found);
     return found;
 }

@@ -52,25 +52,9 @@ QString FullPath(const QString& name) {
     return QDir::current().filePath(name);
 }
 
-void ClickButton(QMessageBox* box, const QString& caption) {
-    for (QAbstractButton* button : box->buttons()) {
-        if (button->text() == caption) {
-            button->click();
-            return;
-        }
-    }
-    QFAIL(qPrintable("no button " + caption));
-}
-
-// Chooses a file in a file dialog, or cancels it when the name is empty.
-void ChooseFile(QFileDialog* dialog, const QString& name) {
-    if (name.isEmpty()) {
-        dialog->reject();
-        return;
-    }
-    // Typed, as selectFile depends on the dialog having listed its folder.
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(FullPath(name));
-    static_cast<QDialog*>(dialog)->accept();
+// A file dialog's answer: the file's full path, or empty to cancel.
+QString PathOf(const QString& name) {
+    return name.isEmpty() ? QString() : FullPath(name);
 }
 
 // What the modal windows of one step met and how they are answered.
@@ -87,9 +71,9 @@ void Answer(Answers& answers, QWidget* modal) {
         answers.asked << box->text();
         ClickButton(box, answers.question);
     } else if (modal->objectName() == "SaveDialog1") {
-        ChooseFile(qobject_cast<QFileDialog*>(modal), answers.saveAs);
+        ChooseFile(qobject_cast<QFileDialog*>(modal), PathOf(answers.saveAs));
     } else if (modal->objectName() == "OpenDialog1") {
-        ChooseFile(qobject_cast<QFileDialog*>(modal), answers.openName);
+        ChooseFile(qobject_cast<QFileDialog*>(modal), PathOf(answers.openName));
     } else if (auto* dialog = qobject_cast<TDialogCreateThread*>(modal)) {
         ++answers.threadDialogs;
         dialog->Button1->click();
@@ -339,6 +323,31 @@ private slots:
         form.TabOptimize->BtnOptimize->setFocus();
         QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(bar.Editor(), form.SynEdit1());
+    }
+
+    // Case blind beyond ASCII too: Cyrillic letters match in either case.
+    void FindsCyrillicInEitherCase_data() {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("capitals for small letters") << "ЖУК"
+                                                    << "жук";
+        QTest::newRow("small letters for capitals") << "ёжик в"
+                                                    << "ЁЖИК В";
+        QTest::newRow("mixed with Latin") << "2/'В8"
+                                          << "2/'в8";
+    }
+    void FindsCyrillicInEitherCase() {
+        QFETCH(QString, wanted);
+        QFETCH(QString, found);
+        const auto windows = StartWindow();
+        TFindBar& bar = *windows.Form1->TabOptimize->FindBar1;
+        TCodeEditor& editor = *windows.Form1->SynEdit1();
+        editor.SetPlainText("alpha\nbeta " + found + " end");
+        bar.Open(editor);
+        bar.EdFind->setText(wanted);
+        QVERIFY(bar.Find(editor, true));
+        QCOMPARE(editor.selectedText(), found);
+        QVERIFY(bar.LblNotFound->isHidden());
     }
 
     void GoesToALine_data() {

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <functional>
 
+class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 class ModalAnswerer : public QObject {
@@ -34,3 +36,9 @@ struct BoxSeen {
     QString text;
 };
 BoxSeen CloseMessageBox(QWidget* box);
+
+// Clicks the message box's button with this caption; a missing one fails the test.
+void ClickButton(QMessageBox* box, const QString& caption);
+
+// Chooses a file by its full path in a file dialog, or cancels the dialog when the path is empty.
+void ChooseFile(QFileDialog* dialog, const QString& path);
