@@ -215,8 +215,8 @@ void RandomSession::AnswerModal(QWidget* modal) {
     }
 }
 
-// A random answer: an option, perhaps a new name, perhaps for all; now and then Esc first
-// (which must not answer), or the stop button.
+// A random answer: an option, perhaps a new name, perhaps for all, given by OK, Enter or the
+// close box; now and then a stop, by the stop button or by Esc.
 void RandomSession::AnswerReplace(TDialogCreateThread& dialog) {
     if (!dialog.isVisible()) {
         return;
@@ -224,18 +224,15 @@ void RandomSession::AnswerReplace(TDialogCreateThread& dialog) {
     ++counts_.questions;
     const bool missionStart = !dialog.RdDelete->isVisible();
     const QString proposed = dialog.EdCleoScriptName->text();
-    if (Chance(0.05)) {
-        Note(QStringLiteral("[question: Esc]"));
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        if (!dialog.isVisible()) {
-            Fail(QStringLiteral("Esc closed the replacement question"));
-            return;
-        }
-    }
-    if (Chance(0.05)) {
-        Note(QStringLiteral("[question: stop]"));
+    if (Chance(0.1)) {
+        const bool byEsc = Chance(0.5);
+        Note(byEsc ? QStringLiteral("[question: Esc]") : QStringLiteral("[question: stop]"));
         runStopped_ = true;
-        dialog.BtnStop->click();
+        if (byEsc) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            dialog.BtnStop->click();
+        }
         return;
     }
     GivenAnswer answer;
@@ -257,12 +254,14 @@ void RandomSession::AnswerReplace(TDialogCreateThread& dialog) {
     if (answer.forAll != dialog.ChApplyToAll->isChecked()) {
         dialog.ChApplyToAll->click();
     }
-    const bool byClosing = Chance(0.2);
+    const int way = Pick(5); // OK three times in five, else Enter or the close box
+    const QString ways[] = {QString(), QString(), QString(), QStringLiteral(" by Enter"),
+                            QStringLiteral(" by closing")};
     Note(QStringLiteral("[question %1: %2 \"%3\"%4%5]")
              .arg(answer.label)
              .arg(answer.choice)
              .arg(Shown(answer.name), answer.forAll ? QStringLiteral(" for all") : QString(),
-                  byClosing ? QStringLiteral(" by closing") : QString()));
+                  ways[way]));
     // A name the run's encoding cannot hold is refused and the same question asked again.
     const bool refused =
         answer.choice == 1 &&
@@ -273,8 +272,11 @@ void RandomSession::AnswerReplace(TDialogCreateThread& dialog) {
     } else {
         answers_.Add(answer);
     }
-    if (byClosing) {
+    if (way == 4) {
         dialog.close();
+    } else if (way == 3) {
+        QWidget* focus = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+        QTest::keyClick(focus, Qt::Key_Return);
     } else {
         dialog.Button1->click();
     }

@@ -99,8 +99,16 @@ QStringList Errors(const QStringList& met) {
     return errors;
 }
 
-// The result editor after a run that delivered a result: a run that fails hands over the text
-// it had made so far (the engine's clean-up), which the command line never writes out.
+// A run that fails leaves the result editor as it was and ends its report with a row of the
+// window's own, after the rows the command line writes too.
+void Failed(RandomSession& session, QStringList& report) {
+    const QString last = report.isEmpty() ? QString() : report.takeLast();
+    if (!last.contains(QStringLiteral("Преобразование прервано ошибкой"))) {
+        session.Fail(QStringLiteral("a failed run's report ends with \"%1\"").arg(last));
+    }
+}
+
+// The result editor after a run that delivered a result.
 void Delivered(RandomSession& session, const QString& text) {
     WindowModel& model = session.Model();
     TextFileFormat format = model.result.Format();
@@ -125,15 +133,22 @@ void Compare(RandomSession& session, const QStringList& errors) {
         return;
     }
     const QString windowResult = form.SynEdit2()->PlainText();
+    QStringList report = WindowReport(form);
     if (!answers) {
         ++session.Counts().uncomparedRuns;
         session.Note(QStringLiteral("[not comparable with scrivane-cli]"));
-        Delivered(session, windowResult);
+        if (errors.isEmpty()) {
+            Delivered(session, windowResult);
+        } else {
+            Failed(session, report);
+        }
         return;
     }
     ++session.Counts().comparedRuns;
     const CliOutcome cli = RunCli(session, *answers);
-    const QStringList report = WindowReport(form);
+    if (cli.exitCode == 1) {
+        Failed(session, report);
+    }
     if (cli.report != report) {
         session.Fail(
             QStringLiteral("the report differs from scrivane-cli's:\n  window: %1\n  cli:    %2")
@@ -144,7 +159,6 @@ void Compare(RandomSession& session, const QStringList& errors) {
             session.Fail(QStringLiteral("the window's errors %1 are not scrivane-cli's \"%2\"")
                              .arg(errors.join(" | "), cli.error));
         }
-        Delivered(session, windowResult);
         return;
     }
     if (cli.exitCode != 0 || !errors.isEmpty()) {
