@@ -81,9 +81,9 @@ void TConversionTab::ShowStatus(const QString& text) {
 
 void TConversionTab::ShowBuilderReach(const QString& reason) {
     ToolButton1->setEnabled(reason.isEmpty());
-    ToolButton1->setToolTip(reason.isEmpty()
-                                ? QStringLiteral("Загрузить в исходный код текст вкладки, открытой в SB")
-                                : QStringLiteral("Вкладки SB недоступны: ") + reason);
+    ToolButton1->setToolTip(
+        reason.isEmpty() ? QStringLiteral("Загрузить в исходный код текст вкладки, открытой в SB")
+                         : QStringLiteral("Вкладки SB недоступны: ") + reason);
 }
 
 QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {

@@ -30,8 +30,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
       settings_(std::move(start.remembered)),
-      builder_(start.builderFolder.value_or(settings_.BuilderFolder())),
-      run_(*this) {
+      builder_(start.builderFolder.value_or(settings_.BuilderFolder())), run_(*this) {
     connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane"));

@@ -23,8 +23,9 @@ QString NotFound(const QString& where) {
 QString Done(BuilderCommand command, const QString& caption) {
     switch (command) {
     case BuilderCommand::HandOver:
-        return caption.isEmpty() ? QStringLiteral("Результат передан в SB")
-                                 : QStringLiteral("Результат передан в SB (окно «%1»)").arg(caption);
+        return caption.isEmpty()
+                   ? QStringLiteral("Результат передан в SB")
+                   : QStringLiteral("Результат передан в SB (окно «%1»)").arg(caption);
     case BuilderCommand::ListTabs:
         return {};
     case BuilderCommand::ReadTab:

@@ -3,9 +3,8 @@
 
 #include <windows.h>
 // <commctrl.h> needs the types of <windows.h>, so it comes after it.
-#include <commctrl.h>
-
 #include <algorithm>
+#include <commctrl.h>
 #include <string>
 
 namespace scrivane {

@@ -43,8 +43,8 @@ QStringList CaptionsFrom(const QByteArray& output) {
 // Wine fills the folder as soon as it starts making the prefix there.
 bool PrefixMade(const QString& prefix) {
     const QDir folder(prefix);
-    return folder.exists() && !folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot);
+    return folder.exists() &&
+           !folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 void ShowBusyCursor(bool busy) {
@@ -140,7 +140,8 @@ void TWineBuilderLink::TabText(int index, Answered done) {
              [](const QByteArray& output, BuilderAnswer& answer) {
                  const qsizetype end = std::max<qsizetype>(output.indexOf('\0'), 0);
                  answer.tabCaption = QString::fromUtf8(output.first(end));
-                 answer.tabText = QString::fromUtf8(output.sliced(std::min(end + 1, output.size())));
+                 answer.tabText =
+                     QString::fromUtf8(output.sliced(std::min(end + 1, output.size())));
                  return answer.tabCaption;
              },
              std::move(done)});
@@ -178,12 +179,13 @@ void TWineBuilderLink::Finished(int exitCode, QProcess::ExitStatus status) {
                                                QLocale(QLocale::Russian).toString(seconds) +
                                                QStringLiteral(" с"));
     } else if (status == QProcess::CrashExit) {
-        EndFront(BuilderOutcome::Unreachable, BridgeName() + QStringLiteral(" завершилась аварийно"));
+        EndFront(BuilderOutcome::Unreachable,
+                 BridgeName() + QStringLiteral(" завершилась аварийно"));
     } else if (exitCode == bridge::kExitDone) {
         EndFront(BuilderOutcome::Done, {});
     } else if (exitCode == bridge::kExitNoBuilder) {
-        EndFront(BuilderOutcome::NoBuilder, QStringLiteral(" в префиксе Wine ") +
-                                                QDir::toNativeSeparators(setup_.prefix));
+        EndFront(BuilderOutcome::NoBuilder,
+                 QStringLiteral(" в префиксе Wine ") + QDir::toNativeSeparators(setup_.prefix));
     } else if (exitCode == bridge::kExitNoText) {
         EndFront(BuilderOutcome::NoText, {});
     } else {

@@ -110,7 +110,8 @@ private slots:
         QCOMPARE(button.toolTip(), QString("Вкладки SB недоступны: не найдена программа wine"));
         form.SetBuilderLink(std::make_unique<FakeBuilderLink>());
         QVERIFY(button.isEnabled());
-        QCOMPARE(button.toolTip(), QString("Загрузить в исходный код текст вкладки, открытой в SB"));
+        QCOMPARE(button.toolTip(),
+                 QString("Загрузить в исходный код текст вкладки, открытой в SB"));
     }
 
     void MenuListsTheTabsOrSaysWhyNot() {

@@ -115,7 +115,8 @@ TEST_F(WithApplication, ChoosingAnEntryGivesItsIndexAndTouchesNothingElse) {
     EXPECT_EQ(chosen, (std::vector<int>{1, 0}));
     EXPECT_EQ(fake_.log.size(), calls);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("held"));
-    EXPECT_EQ(MenuTexts(menu), (QStringList{QStringLiteral("main.txt"), QStringLiteral("cleo.txt")}));
+    EXPECT_EQ(MenuTexts(menu),
+              (QStringList{QStringLiteral("main.txt"), QStringLiteral("cleo.txt")}));
 }
 
 TEST_F(WithApplication, NoBuilderOpensAnEmptyMenu) {

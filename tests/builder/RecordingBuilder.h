@@ -1,5 +1,6 @@
 // A window system and clipboard on paper: the windows are a list (a null class name finds any),
-// and every call is written to one log so that tests can check the order of clipboard, window, key and wait calls together.
+// and every call is written to one log so that tests can check the order of clipboard, window, key
+// and wait calls together.
 #pragma once
 
 #include "BuilderWindows.h"

@@ -91,7 +91,9 @@ protected:
         }
     }
 
-    std::unique_ptr<TWineBuilderLink> MakeLink() { return std::make_unique<TWineBuilderLink>(setup_); }
+    std::unique_ptr<TWineBuilderLink> MakeLink() {
+        return std::make_unique<TWineBuilderLink>(setup_);
+    }
 
     ScratchDir scratch_;
     WineBridgeSetup setup_;
@@ -200,9 +202,15 @@ TEST_F(WineBuilderLink, TabTextArrivesWithItsCaption) {
         {R"(printf 'main.txt\0{$CLEO}\r\n\320\226\r\n')", BuilderOutcome::Done,
          QStringLiteral("main.txt"), QStringLiteral("{$CLEO}\r\nЖ\r\n"),
          QStringLiteral("Загружен текст вкладки SB «main.txt»")},
-        {"exit 11", BuilderOutcome::NoText, {}, {},
+        {"exit 11",
+         BuilderOutcome::NoText,
+         {},
+         {},
          notRead + QStringLiteral("вкладка закрыта или в ней нет текста")},
-        {"exit 10", BuilderOutcome::NoBuilder, {}, {},
+        {"exit 10",
+         BuilderOutcome::NoBuilder,
+         {},
+         {},
          notRead + QStringLiteral("SB не найден в префиксе Wine ") + setup_.prefix},
     };
     for (const auto& c : cases) {
@@ -255,8 +263,10 @@ TEST_F(WineBuilderLink, MissingWineOrBridgeIsReportedAtOnce) {
         const BuilderAnswer handOver = HandOverAnswer(*link, QStringLiteral("text"));
         EXPECT_EQ(handOver.outcome, BuilderOutcome::Unreachable);
         EXPECT_EQ(handOver.message, kNotHandedOver + c.reason);
-        EXPECT_EQ(ListAnswer(*link).message, QStringLiteral("Список вкладок SB не получен: ") + c.reason);
-        EXPECT_EQ(TabAnswer(*link, 0).message, QStringLiteral("Текст вкладки SB не получен: ") + c.reason);
+        EXPECT_EQ(ListAnswer(*link).message,
+                  QStringLiteral("Список вкладок SB не получен: ") + c.reason);
+        EXPECT_EQ(TabAnswer(*link, 0).message,
+                  QStringLiteral("Текст вкладки SB не получен: ") + c.reason);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("text"));
     }
 }

@@ -262,10 +262,9 @@ TEST_F(WineBuilder, WithoutBuilderOnlyTheClipboardIsSetAndEachCommandSaysSo) {
         EXPECT_TRUE(answer.tabNames.isEmpty());
         messages.push_back(answer.message);
     }
-    EXPECT_EQ(messages,
-              (std::vector<QString>{
-                  notFound + QStringLiteral("; текст результата помещён в буфер обмена"), notFound,
-                  QStringLiteral("Текст вкладки SB не получен: ") + notFound}));
+    EXPECT_EQ(messages, (std::vector<QString>{
+                            notFound + QStringLiteral("; текст результата помещён в буфер обмена"),
+                            notFound, QStringLiteral("Текст вкладки SB не получен: ") + notFound}));
 }
 
 } // namespace
