@@ -43,6 +43,17 @@ QWidget* MakePanel(QWidget* parent, const char* name, QWidget** buttonRow, TCode
     return panel;
 }
 
+// One line, left-aligned with the bottom strip's buttons; a long text is cut at the window's edge
+// instead of widening the window.
+QLabel* MakeStatusLine(QWidget* parent) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QStringLiteral("StatusLine"));
+    line->setContentsMargins(6, 2, 7, 0);
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    line->setTextFormat(Qt::PlainText);
+    return line;
+}
+
 } // namespace
 
 TConversionTab::TConversionTab(TSannyHighlighter& highlighter, QWidget* parent) : QWidget(parent) {
@@ -51,14 +62,28 @@ TConversionTab::TConversionTab(TSannyHighlighter& highlighter, QWidget* parent) 
     Panel2 = MakeResultPanel(highlighter);
     Splitter1 = new TSnapSplitter(Panel1, Panel2, this);
     FindBar1 = new TFindBar(this);
+    StatusLine = MakeStatusLine(this);
     Panel3 = MakeBottomStrip();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Splitter1, 1);
     layout->addWidget(FindBar1);
+    layout->addWidget(StatusLine);
     layout->addWidget(Panel3);
     Splitter1->setSizes({272, 256});
+}
+
+void TConversionTab::ShowStatus(const QString& text) {
+    StatusLine->setText(text);
+    StatusLine->setToolTip(text);
+}
+
+void TConversionTab::ShowBuilderReach(const QString& reason) {
+    ToolButton1->setEnabled(reason.isEmpty());
+    ToolButton1->setToolTip(
+        reason.isEmpty() ? QStringLiteral("Загрузить в исходный код текст вкладки, открытой в SB")
+                         : QStringLiteral("Вкладки SB недоступны: ") + reason);
 }
 
 QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
@@ -84,10 +109,8 @@ QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
     ToolButton1->setFixedSize(85, 21);
     ToolButton1->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     ToolButton1->setFocusPolicy(Qt::TabFocus);
-    QPalette greyed = ToolButton1->palette();
-    greyed.setColor(QPalette::ButtonText, greyed.color(QPalette::Disabled, QPalette::ButtonText));
-    ToolButton1->setPalette(greyed);
     ToolBar1->addWidget(ToolButton1);
+    ShowBuilderReach({});
     return panel;
 }
 

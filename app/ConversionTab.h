@@ -1,7 +1,8 @@
 // TabOptimize: the source side (Panel1) and the result side (Panel2) on either side of
 // Splitter1, each with its row of buttons above its editor, and the bottom strip (Panel3) with
 // "Преобразовать", "Нумерация" and the gauge at the strip's right edge. Between the editors and
-// the strip, the find bar; above the result editor, the banner saying the result is out of date.
+// the strip, the find bar and the status line; above the result editor, the banner saying the
+// result is out of date.
 #pragma once
 
 #include "CodeEditor.h"
@@ -26,6 +27,13 @@ class TConversionTab : public QWidget {
 public:
     TConversionTab(TSannyHighlighter& highlighter, QWidget* parent);
 
+    // How the last command ended, on one line that asks for nothing; the whole text is also the
+    // line's tooltip, for when the window is too narrow for it.
+    void ShowStatus(const QString& text);
+    // "Копировать из:" is greyed, with the reason as its tooltip, when no builder can be reached
+    // (`reason` not empty).
+    void ShowBuilderReach(const QString& reason);
+
     QWidget* Panel1;
     QWidget* Panel2;
     QWidget* Panel3;
@@ -46,6 +54,7 @@ public:
     QPushButton* BtnStop;
     QCheckBox* ChNumeration;
     QProgressBar* Gauge1;
+    QLabel* StatusLine;
 
 private:
     QWidget* MakeSourcePanel(TSannyHighlighter& highlighter);

@@ -1,7 +1,6 @@
 #include "UnitMain.h"
 
 #include "AppIcons.h"
-#include "BuilderHandOver.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
 #include "EditorContextMenu.h"
@@ -31,9 +30,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
       settings_(std::move(start.remembered)),
-      builder_(start.builderFolder.value_or(settings_.BuilderFolder())),
-      builderLink_(MakeBuilderLink([this](const QString& error) { ShowErrorBox(this, error); })),
-      run_(*this) {
+      builder_(start.builderFolder.value_or(settings_.BuilderFolder())), run_(*this) {
     connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane"));
@@ -60,6 +57,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     move(200, 134);
     resize(544, 374);
     settings_.RestoreWindow(*this, *TabOptimize->Splitter1);
+    SetBuilderLink(MakeBuilderLink());
     ConnectHandlers();
     InstallWindowKeys(*this, *PageControl1, *TabOptimize);
     FormCreate();
@@ -290,20 +288,6 @@ void TForm1::BtnAboutClick() {
     if (about_ != nullptr) {
         about_->exec();
     }
-}
-
-void TForm1::BtnCopyInSBClick() {
-    RunCommand(this, [this] {
-        QString text = SynEdit2()->PlainText();
-        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        builderLink_->HandOver(text);
-    });
-}
-
-void TForm1::DropdownMenuPopup() {
-    builderLink_->EditorTabNames([this](const QStringList& names) {
-        RebuildBuilderTabMenu(*TabOptimize->DropdownMenu, names);
-    });
 }
 
 void TForm1::ShowSourceLine(int line) {

@@ -52,7 +52,8 @@ public:
 
     // The windows created after this one at start-up.
     void SetWindows(TDialogCreateThread* dialog, TFormAbout* about);
-    void SetBuilderLink(std::unique_ptr<TBuilderLink> link) { builderLink_ = std::move(link); }
+    // Also greys "Копировать из:" when the link can reach no builder.
+    void SetBuilderLink(std::unique_ptr<TBuilderLink> link);
 
     std::unique_ptr<TSannyHighlighter> SynSannySyn1;
     QTabWidget* PageControl1;
@@ -88,8 +89,13 @@ public:
     void ChNumerationClick();
     void PageControl1Change(int index);
     void BtnAboutClick();
+    // Says at once that the hand-over is under way and then how it ended, on the status line;
+    // failures also in the error box.
     void BtnCopyInSBClick();
     void DropdownMenuPopup();
+    // A builder tab chosen in "Копировать из:": its text replaces the source, once the source's
+    // hand-made edits are saved or let go.
+    void DropdownMenuClick(int index);
     // Shows the conversion tab with the caret on a source line (1-based).
     void ShowSourceLine(int line);
 
@@ -120,6 +126,8 @@ protected:
 
 private:
     void ConnectHandlers();
+    void TakeBuilderTab(const BuilderAnswer& answer);
+    void ShowBuilderAnswer(const BuilderAnswer& answer, bool failed);
     void OpenInto(TCodeEditor& editor);
     // False when the save dialog was cancelled or the file could not be written.
     bool SaveFrom(TCodeEditor& editor);

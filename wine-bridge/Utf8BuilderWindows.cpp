@@ -60,7 +60,32 @@ public:
         buffer[length] = '\0';
     }
 
+    // The Unicode messages: Wine turns an ANSI window's text into Unicode in the builder's own code
+    // page, whatever this program's is.
+    std::string ReadWholeText(WindowHandle window) override {
+        const HWND handle = reinterpret_cast<HWND>(window);
+        const std::size_t length = window == kNoWindow ? 0 : Ask(handle, WM_GETTEXTLENGTH, 0, 0);
+        if (length == 0) {
+            return {};
+        }
+        std::wstring text(length + 1, L'\0');
+        const std::size_t copied =
+            Ask(handle, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(std::min(copied, length));
+        return ToUtf8(text);
+    }
+
 private:
+    // The answer, or 0 when the window gave none in time.
+    static std::size_t Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        DWORD_PTR answer = 0;
+        const auto timeout = static_cast<UINT>(kWindowAnswerTimeout.count());
+        return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, timeout,
+                                   &answer) == 0
+                   ? 0
+                   : answer;
+    }
+
     std::unique_ptr<TBuilderWindows> windows_ = MakeBuilderWindows();
 };
 

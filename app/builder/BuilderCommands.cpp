@@ -37,6 +37,19 @@ std::string ReadCaption(TBuilderWindows& windows, WindowHandle window) {
     return {buffer.begin(), std::find(buffer.begin(), buffer.end(), '\0')};
 }
 
+WindowHandle FindTabControl(TBuilderWindows& windows, WindowHandle mainWindow) {
+    return mainWindow == kNoWindow
+               ? kNoWindow
+               : windows.FindNextChild(mainWindow, kNoWindow, kBuilderTabControlClass);
+}
+
+// A tab control that counts more tabs than it has tab windows gets no window for the search that
+// runs out, and the search after that begins again at the first tab window.
+WindowHandle NextTabWindow(TBuilderWindows& windows, WindowHandle tabControl,
+                           WindowHandle previous) {
+    return windows.FindNextChild(tabControl, previous, kBuilderEditorTabClass);
+}
+
 } // namespace
 
 std::string JoinResultLines(const std::vector<std::string>& lines) {
@@ -52,6 +65,11 @@ std::string JoinResultLines(const std::vector<std::string>& lines) {
 
 bool BuilderRuns(TBuilderWindows& windows) {
     return windows.FindTopLevel(kBuilderMainClass) != kNoWindow;
+}
+
+std::string BuilderCaption(TBuilderWindows& windows) {
+    const WindowHandle mainWindow = windows.FindTopLevel(kBuilderMainClass);
+    return mainWindow == kNoWindow ? std::string() : ReadCaption(windows, mainWindow);
 }
 
 bool TypeHandOverChords(TBuilderWindows& windows) {
@@ -76,25 +94,48 @@ void CopyToBuilder(const std::vector<std::string>& resultLines, TClipboardText& 
 }
 
 std::vector<std::string> ListBuilderTabs(TBuilderWindows& windows) {
-    const WindowHandle mainWindow = windows.FindTopLevel(kBuilderMainClass);
-    if (mainWindow == kNoWindow) {
-        return {};
-    }
     const WindowHandle tabControl =
-        windows.FindNextChild(mainWindow, kNoWindow, kBuilderTabControlClass);
+        FindTabControl(windows, windows.FindTopLevel(kBuilderMainClass));
     if (tabControl == kNoWindow) {
         return {};
     }
     const int tabCount = windows.TabCount(tabControl);
     std::vector<std::string> captions;
-    // A tab control that counts more tabs than it has tab windows gets an empty caption for the
-    // search that runs out, and the search after that begins again at the first tab window.
     WindowHandle previous = kNoWindow;
     for (int i = 0; i < tabCount; ++i) {
-        previous = windows.FindNextChild(tabControl, previous, kBuilderEditorTabClass);
+        previous = NextTabWindow(windows, tabControl, previous);
         captions.push_back(ReadCaption(windows, previous));
     }
     return captions;
+}
+
+BuilderTabText ReadBuilderTab(TBuilderWindows& windows, int index) {
+    const WindowHandle mainWindow = windows.FindTopLevel(kBuilderMainClass);
+    if (mainWindow == kNoWindow) {
+        return {};
+    }
+    BuilderTabText tab{.status = TabTextStatus::NoText, .caption = {}, .text = {}};
+    const WindowHandle tabControl = FindTabControl(windows, mainWindow);
+    if (tabControl == kNoWindow || index < 0 || index >= windows.TabCount(tabControl)) {
+        return tab;
+    }
+    WindowHandle tabWindow = kNoWindow;
+    for (int i = 0; i <= index; ++i) {
+        tabWindow = NextTabWindow(windows, tabControl, tabWindow);
+    }
+    if (tabWindow == kNoWindow) {
+        return tab;
+    }
+    tab.caption = ReadCaption(windows, tabWindow);
+    for (WindowHandle child = windows.FindNextChild(tabWindow, kNoWindow, nullptr);
+         child != kNoWindow; child = windows.FindNextChild(tabWindow, child, nullptr)) {
+        tab.text = windows.ReadWholeText(child);
+        if (!tab.text.empty()) {
+            tab.status = TabTextStatus::Read;
+            break;
+        }
+    }
+    return tab;
 }
 
 } // namespace scrivane

@@ -8,13 +8,22 @@
 namespace scrivane {
 namespace {
 
-std::vector<std::string> ResultLines(const QString& text) {
+QStringList Lines(const QString& text) {
     static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
+    return text.split(kLineEnd);
+}
+
+std::vector<std::string> ResultLines(const QString& text) {
     std::vector<std::string> lines;
-    for (const QString& line : text.split(kLineEnd)) {
+    for (const QString& line : Lines(text)) {
         lines.push_back(line.toStdString());
     }
     return lines;
+}
+
+// A menu reads "&" as the mark of a shortcut letter; the text is shown as it is.
+QString MenuText(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace
@@ -36,12 +45,22 @@ QStringList BuilderTabCaptions(TBuilderWindows& windows) {
     return captions;
 }
 
-void RebuildBuilderTabMenu(QMenu& menu, const QStringList& tabNames) {
+void RebuildBuilderTabMenu(QMenu& menu, const QStringList& tabNames,
+                           const std::function<void(int)>& chosen) {
     menu.clear();
-    for (QString caption : tabNames) {
-        // A menu reads "&" as the mark of a shortcut letter; the tab's name is shown as it is.
-        menu.addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    for (int index = 0; index < tabNames.size(); ++index) {
+        QAction* entry = menu.addAction(MenuText(tabNames[index]));
+        QObject::connect(entry, &QAction::triggered, entry, [chosen, index] { chosen(index); });
     }
+}
+
+void ShowBuilderMenuNotice(QMenu& menu, const QString& notice) {
+    menu.clear();
+    menu.addAction(MenuText(notice))->setEnabled(false);
+}
+
+QString EditorTextFromBuilder(const QString& tabText) {
+    return Lines(tabText).join(QLatin1Char('\n'));
 }
 
 } // namespace scrivane

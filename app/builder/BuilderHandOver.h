@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QMenu;
 
@@ -22,8 +23,14 @@ void PutResultOnClipboard(const QString& resultText, TClipboardText& clipboard);
 // text.
 QStringList BuilderTabCaptions(TBuilderWindows& windows);
 
-// "Копировать из:" about to open: the menu gets one entry per name of `tabNames` (see
-// BuilderTabCaptions), in place of the entries it had. The entries do nothing when chosen.
-void RebuildBuilderTabMenu(QMenu& menu, const QStringList& tabNames);
+// "Копировать из:": the menu gets one entry per name of `tabNames` (see BuilderTabCaptions), in
+// place of the entries it had; choosing one calls `chosen` with its index.
+void RebuildBuilderTabMenu(QMenu& menu, const QStringList& tabNames,
+                           const std::function<void(int)>& chosen);
+// The menu's only entry, greyed: why it has no tabs, or that they are being asked for.
+void ShowBuilderMenuNotice(QMenu& menu, const QString& notice);
+
+// A tab's text as the editors keep theirs: lines separated by "\n", whatever ended them.
+QString EditorTextFromBuilder(const QString& tabText);
 
 } // namespace scrivane

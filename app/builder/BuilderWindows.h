@@ -16,6 +16,8 @@ namespace scrivane {
 using WindowHandle = std::uintptr_t;
 inline constexpr WindowHandle kNoWindow = 0;
 
+inline constexpr std::chrono::milliseconds kWindowAnswerTimeout{2000};
+
 enum class KeyDirection : std::uint8_t { Press, Release };
 
 class TBuilderWindows {
@@ -24,7 +26,8 @@ public:
 
     // The first top-level window of the class that the window system reports.
     virtual WindowHandle FindTopLevel(const char* className) = 0;
-    // The next direct child of `parent` with the class after `after` (kNoWindow: the first).
+    // The next direct child of `parent` with the class after `after` (kNoWindow: the first); a
+    // null `className` stands for any class.
     virtual WindowHandle FindNextChild(WindowHandle parent, WindowHandle after,
                                        const char* className) = 0;
     // Brings the window to the top and gives it the keyboard focus.
@@ -34,6 +37,11 @@ public:
     // nothing for kNoWindow. The text is 8-bit: in the ANSI code page on Windows, in UTF-8 in
     // scrivane-builder-bridge.exe under Wine.
     virtual void ReadWindowText(WindowHandle window, std::span<char> buffer) = 0;
+    // The whole text of a window of any program, an editor's included, asked for with
+    // WM_GETTEXTLENGTH and WM_GETTEXT, which change nothing in the window; 8-bit as
+    // ReadWindowText's. Empty for kNoWindow and for a window that does not answer each within
+    // kWindowAnswerTimeout.
+    virtual std::string ReadWholeText(WindowHandle window) = 0;
     // One synthetic keyboard event for a Windows virtual-key code, sent to the focused window.
     virtual void SendKey(std::uint8_t virtualKey, KeyDirection direction) = 0;
     virtual void Wait(std::chrono::milliseconds duration) = 0;

@@ -1,27 +1,73 @@
 // The builder's windows reached directly, on the window's own thread: the commands end before
 // the call returns.
+#include "BuilderCommands.h"
 #include "BuilderHandOver.h"
 #include "BuilderLink.h"
+#include "BuilderMessages.h"
 #include "QtClipboardText.h"
 
 namespace scrivane {
 namespace {
 
+BuilderAnswer Answer(BuilderCommand command, BuilderOutcome outcome, const QString& detail) {
+    BuilderAnswer answer;
+    answer.outcome = outcome;
+    answer.message = DescribeOutcome(command, outcome, detail);
+    return answer;
+}
+
 class TWin32BuilderLink final : public TBuilderLink {
 public:
-    void HandOver(const QString& text) override {
+    [[nodiscard]] QString Unavailable() const override { return {}; }
+
+    void HandOver(const QString& text, Answered done) override {
         TQtClipboardText clipboard;
-        HandOverToBuilder(text, clipboard, *MakeBuilderWindows());
+        PutResultOnClipboard(text, clipboard);
+        const auto windows = MakeBuilderWindows();
+        // The caption as the user saw it, before the new script may change it.
+        const QString caption = QString::fromLocal8Bit(BuilderCaption(*windows));
+        const bool typed = TypeHandOverChords(*windows);
+        done(Answer(BuilderCommand::HandOver,
+                    typed ? BuilderOutcome::Done : BuilderOutcome::NoBuilder, caption));
     }
-    void EditorTabNames(TabNamesReady ready) override {
-        ready(BuilderTabCaptions(*MakeBuilderWindows()));
+
+    void EditorTabNames(Answered done) override {
+        const auto windows = MakeBuilderWindows();
+        if (!BuilderRuns(*windows)) {
+            done(Answer(BuilderCommand::ListTabs, BuilderOutcome::NoBuilder, {}));
+            return;
+        }
+        BuilderAnswer answer = Answer(BuilderCommand::ListTabs, BuilderOutcome::Done, {});
+        answer.tabNames = BuilderTabCaptions(*windows);
+        done(answer);
+    }
+
+    void TabText(int index, Answered done) override {
+        const BuilderTabText tab = ReadBuilderTab(*MakeBuilderWindows(), index);
+        const QString caption = QString::fromLocal8Bit(tab.caption);
+        BuilderAnswer answer = Answer(BuilderCommand::ReadTab, Outcome(tab.status), caption);
+        answer.tabCaption = caption;
+        answer.tabText = QString::fromLocal8Bit(tab.text);
+        done(answer);
+    }
+
+private:
+    static BuilderOutcome Outcome(TabTextStatus status) {
+        switch (status) {
+        case TabTextStatus::Read:
+            return BuilderOutcome::Done;
+        case TabTextStatus::NoBuilder:
+            return BuilderOutcome::NoBuilder;
+        case TabTextStatus::NoText:
+            return BuilderOutcome::NoText;
+        }
+        return BuilderOutcome::NoText;
     }
 };
 
 } // namespace
 
-// The Win32 calls report no errors of their own, so there is nothing to show.
-std::unique_ptr<TBuilderLink> MakeBuilderLink(BuilderErrorReport /*reportError*/) {
+std::unique_ptr<TBuilderLink> MakeBuilderLink() {
     return std::make_unique<TWin32BuilderLink>();
 }
 

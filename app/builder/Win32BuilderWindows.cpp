@@ -3,10 +3,14 @@
 
 #include <windows.h>
 // <commctrl.h> needs the types of <windows.h>, so it comes after it.
+#include <algorithm>
 #include <commctrl.h>
+#include <string>
 
 namespace scrivane {
 namespace {
+
+constexpr auto kAnswerTimeoutMs = static_cast<UINT>(kWindowAnswerTimeout.count());
 
 HWND ToHwnd(WindowHandle window) {
     return reinterpret_cast<HWND>(window);
@@ -38,6 +42,20 @@ public:
         }
     }
 
+    // SendMessage, as GetWindowText asks a window of another program nothing and gives its
+    // caption instead.
+    std::string ReadWholeText(WindowHandle window) override {
+        const std::size_t length = window == kNoWindow ? 0 : Ask(window, WM_GETTEXTLENGTH, 0, 0);
+        if (length == 0) {
+            return {};
+        }
+        std::string text(length + 1, '\0');
+        const std::size_t copied =
+            Ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(std::min(copied, length));
+        return text;
+    }
+
     void SendKey(std::uint8_t virtualKey, KeyDirection direction) override {
         const DWORD flags = direction == KeyDirection::Release ? KEYEVENTF_KEYUP : 0;
         keybd_event(virtualKey, 0, flags, 0);
@@ -45,6 +63,16 @@ public:
 
     void Wait(std::chrono::milliseconds duration) override {
         Sleep(static_cast<DWORD>(duration.count()));
+    }
+
+private:
+    // The answer, or 0 when the window gave none in time.
+    static std::size_t Ask(WindowHandle window, UINT message, WPARAM wParam, LPARAM lParam) {
+        DWORD_PTR answer = 0;
+        return SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG,
+                                   kAnswerTimeoutMs, &answer) == 0
+                   ? 0
+                   : answer;
     }
 };
 

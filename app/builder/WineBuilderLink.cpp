@@ -40,6 +40,13 @@ QStringList CaptionsFrom(const QByteArray& output) {
     return captions;
 }
 
+// Wine fills the folder as soon as it starts making the prefix there.
+bool PrefixMade(const QString& prefix) {
+    const QDir folder(prefix);
+    return folder.exists() &&
+           !folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 void ShowBusyCursor(bool busy) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return;
@@ -64,8 +71,7 @@ WineBridgeSetup FindWineBridge() {
     return setup;
 }
 
-TWineBuilderLink::TWineBuilderLink(WineBridgeSetup setup, BuilderErrorReport reportError)
-    : setup_(std::move(setup)), reportError_(std::move(reportError)) {
+TWineBuilderLink::TWineBuilderLink(WineBridgeSetup setup) : setup_(std::move(setup)) {
     // Wine's own complaints (a missing 32-bit part, say) are not the user's business.
     process_.setStandardErrorFile(QProcess::nullDevice());
     deadline_.setSingleShot(true);
@@ -98,36 +104,58 @@ TWineBuilderLink::~TWineBuilderLink() {
     }
 }
 
-void TWineBuilderLink::HandOver(const QString& text) {
-    TQtClipboardText clipboard;
-    PutResultOnClipboard(text, clipboard);
-    Enqueue({bridge::kHandOverVerb, [](const QByteArray&) {},
-             QStringLiteral("Текст результата помещён в буфер обмена, но в SB не передан")});
+QString TWineBuilderLink::Unavailable() const {
+    if (setup_.wine.isEmpty()) {
+        return QStringLiteral("не найдена программа wine (её путь можно указать в переменной "
+                              "окружения SCRIVANE_WINE)");
+    }
+    if (!QFileInfo::exists(setup_.bridge)) {
+        return QStringLiteral("не найдена программа ") + QDir::toNativeSeparators(setup_.bridge);
+    }
+    return {};
 }
 
-void TWineBuilderLink::EditorTabNames(TabNamesReady ready) {
-    Enqueue({bridge::kListTabsVerb,
-             [ready = std::move(ready)](const QByteArray& output) { ready(CaptionsFrom(output)); },
-             QStringLiteral("Список вкладок SB не получен")});
+void TWineBuilderLink::HandOver(const QString& text, Answered done) {
+    TQtClipboardText clipboard;
+    PutResultOnClipboard(text, clipboard);
+    Enqueue({BuilderCommand::HandOver,
+             {QString::fromLatin1(bridge::kHandOverVerb)},
+             [](const QByteArray& output, BuilderAnswer&) { return QString::fromUtf8(output); },
+             std::move(done)});
+}
+
+void TWineBuilderLink::EditorTabNames(Answered done) {
+    Enqueue({BuilderCommand::ListTabs,
+             {QString::fromLatin1(bridge::kListTabsVerb)},
+             [](const QByteArray& output, BuilderAnswer& answer) {
+                 answer.tabNames = CaptionsFrom(output);
+                 return QString();
+             },
+             std::move(done)});
+}
+
+void TWineBuilderLink::TabText(int index, Answered done) {
+    Enqueue({BuilderCommand::ReadTab,
+             {QString::fromLatin1(bridge::kTabTextVerb), QString::number(index)},
+             [](const QByteArray& output, BuilderAnswer& answer) {
+                 const qsizetype end = std::max<qsizetype>(output.indexOf('\0'), 0);
+                 answer.tabCaption = QString::fromUtf8(output.first(end));
+                 answer.tabText =
+                     QString::fromUtf8(output.sliced(std::min(end + 1, output.size())));
+                 return answer.tabCaption;
+             },
+             std::move(done)});
 }
 
 void TWineBuilderLink::Enqueue(Run run) {
-    QString problem;
-    if (setup_.wine.isEmpty()) {
-        problem = QStringLiteral("не найдена программа wine (её путь можно указать в переменной "
-                                 "окружения SCRIVANE_WINE)");
-    } else if (!QFileInfo::exists(setup_.bridge)) {
-        problem = QStringLiteral("не найдена программа ") + QDir::toNativeSeparators(setup_.bridge);
-    }
-    if (!problem.isEmpty()) {
-        run.done({});
-        reportError_(run.failure + QStringLiteral(": ") + problem);
+    if (const QString problem = Unavailable(); !problem.isEmpty()) {
+        Answer(run, BuilderOutcome::Unreachable, problem);
         return;
     }
-    // Wine makes a prefix on its first run, which takes longer than any time-out; a builder
-    // cannot run in a prefix that does not exist yet.
-    if (!QFileInfo(setup_.prefix).isDir()) {
-        run.done({});
+    if (!PrefixMade(setup_.prefix)) {
+        Answer(run, BuilderOutcome::NoBuilder,
+               QStringLiteral(" (префикс Wine %1 не создан)")
+                   .arg(QDir::toNativeSeparators(setup_.prefix)));
         return;
     }
     runs_.push_back(std::move(run));
@@ -141,48 +169,61 @@ void TWineBuilderLink::StartFront() {
     timedOut_ = false;
     // The time-out runs first: a program that cannot start may say so inside start().
     deadline_.start(setup_.timeout);
-    process_.start(setup_.wine, {setup_.bridge, QString::fromLatin1(runs_.front().verb)});
+    process_.start(setup_.wine, QStringList{setup_.bridge} + runs_.front().arguments);
 }
 
 void TWineBuilderLink::Finished(int exitCode, QProcess::ExitStatus status) {
-    const QByteArray output = process_.readAllStandardOutput();
     if (timedOut_) {
         const double seconds = static_cast<double>(setup_.timeout.count()) / 1000.0;
-        EndFront({}, BridgeName() + QStringLiteral(" не ответила за ") +
-                         QLocale(QLocale::Russian).toString(seconds) + QStringLiteral(" с"));
+        EndFront(BuilderOutcome::TimedOut, BridgeName() + QStringLiteral(" не ответила за ") +
+                                               QLocale(QLocale::Russian).toString(seconds) +
+                                               QStringLiteral(" с"));
     } else if (status == QProcess::CrashExit) {
-        EndFront({}, BridgeName() + QStringLiteral(" завершилась аварийно"));
+        EndFront(BuilderOutcome::Unreachable,
+                 BridgeName() + QStringLiteral(" завершилась аварийно"));
     } else if (exitCode == bridge::kExitDone) {
-        EndFront(output, {});
+        EndFront(BuilderOutcome::Done, {});
     } else if (exitCode == bridge::kExitNoBuilder) {
-        EndFront({}, {});
+        EndFront(BuilderOutcome::NoBuilder,
+                 QStringLiteral(" в префиксе Wine ") + QDir::toNativeSeparators(setup_.prefix));
+    } else if (exitCode == bridge::kExitNoText) {
+        EndFront(BuilderOutcome::NoText, {});
     } else {
-        EndFront({}, BridgeName() + QStringLiteral(" завершилась с кодом ") +
-                         QString::number(exitCode));
+        EndFront(BuilderOutcome::Unreachable, BridgeName() +
+                                                  QStringLiteral(" завершилась с кодом ") +
+                                                  QString::number(exitCode));
     }
 }
 
 void TWineBuilderLink::FailedToStart() {
-    EndFront({}, QStringLiteral("не удалось запустить ") + QDir::toNativeSeparators(setup_.wine));
+    EndFront(BuilderOutcome::Unreachable,
+             QStringLiteral("не удалось запустить ") + QDir::toNativeSeparators(setup_.wine));
 }
 
-void TWineBuilderLink::EndFront(const QByteArray& output, const QString& error) {
+void TWineBuilderLink::EndFront(BuilderOutcome outcome, const QString& detail) {
     deadline_.stop();
-    Run run = std::move(runs_.front());
+    const QByteArray output = process_.readAllStandardOutput();
+    const Run run = std::move(runs_.front());
     runs_.pop_front();
     if (runs_.empty()) {
         ShowBusyCursor(false);
     } else {
         startNext_.start(0);
     }
-    run.done(output);
-    if (!error.isEmpty()) {
-        reportError_(run.failure + QStringLiteral(": ") + error);
-    }
+    Answer(run, outcome, detail, output);
 }
 
-std::unique_ptr<TBuilderLink> MakeBuilderLink(BuilderErrorReport reportError) {
-    return std::make_unique<TWineBuilderLink>(FindWineBridge(), std::move(reportError));
+void TWineBuilderLink::Answer(const Run& run, BuilderOutcome outcome, const QString& detail,
+                              const QByteArray& output) {
+    BuilderAnswer answer;
+    answer.outcome = outcome;
+    const QString filled = outcome == BuilderOutcome::Done ? run.read(output, answer) : detail;
+    answer.message = DescribeOutcome(run.command, outcome, filled);
+    run.done(answer);
+}
+
+std::unique_ptr<TBuilderLink> MakeBuilderLink() {
+    return std::make_unique<TWineBuilderLink>(FindWineBridge());
 }
 
 } // namespace scrivane

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BuilderLink.h"
+#include "BuilderMessages.h"
 
 #include <QProcess>
 #include <QTimer>
@@ -22,38 +23,47 @@ struct WineBridgeSetup {
 
 // `wine` from SCRIVANE_WINE when set, else from PATH; the bridge next to this program, else in
 // ../libexec/scrivane/ from it (the installed layout); the prefix of WINEPREFIX, else ~/.wine, as
-// Wine itself chooses it. The bridge inherits the environment.
+// Wine itself chooses it. The bridge inherits the environment. A prefix that Wine has not begun
+// to make (no folder, or an empty one) runs no builder, so Wine is not started for it: making it
+// would take longer than any time-out.
 WineBridgeSetup FindWineBridge();
 
 class TWineBuilderLink final : public TBuilderLink {
 public:
-    TWineBuilderLink(WineBridgeSetup setup, BuilderErrorReport reportError);
+    explicit TWineBuilderLink(WineBridgeSetup setup);
     ~TWineBuilderLink() override;
     TWineBuilderLink(const TWineBuilderLink&) = delete;
     TWineBuilderLink& operator=(const TWineBuilderLink&) = delete;
 
-    void HandOver(const QString& text) override;
-    void EditorTabNames(TabNamesReady ready) override;
+    [[nodiscard]] QString Unavailable() const override;
+    void HandOver(const QString& text, Answered done) override;
+    void EditorTabNames(Answered done) override;
+    void TabText(int index, Answered done) override;
 
     // Whether a run of the bridge is under way or waiting for its turn.
     [[nodiscard]] bool Busy() const { return !runs_.empty(); }
 
 private:
+    // Takes the bridge's output of a run that succeeded into the answer and returns the detail
+    // of its message (see DescribeOutcome).
+    using ReadOutput = std::function<QString(const QByteArray&, BuilderAnswer&)>;
+
     struct Run {
-        const char* verb;
-        // The bridge's standard output, or nothing when there was no builder or an error.
-        std::function<void(const QByteArray&)> done;
-        QString failure; // what the user learns first when the run fails
+        BuilderCommand command;
+        QStringList arguments; // the verb and what follows it
+        ReadOutput read;
+        Answered done;
     };
 
     void Enqueue(Run run);
     void StartFront();
     void Finished(int exitCode, QProcess::ExitStatus status);
     void FailedToStart();
-    void EndFront(const QByteArray& output, const QString& error);
+    void EndFront(BuilderOutcome outcome, const QString& detail);
+    static void Answer(const Run& run, BuilderOutcome outcome, const QString& detail,
+                       const QByteArray& output = {});
 
     WineBridgeSetup setup_;
-    BuilderErrorReport reportError_;
     std::deque<Run> runs_;
     QProcess process_;
     QTimer deadline_;

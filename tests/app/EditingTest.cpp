@@ -4,6 +4,7 @@
 #include "AppStartup.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
+#include "FakeBuilderLink.h"
 #include "FileCommands.h"
 #include "FindBar.h"
 #include "ModalAnswerer.h"
@@ -19,6 +20,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <functional>
+#include <memory>
 
 using namespace scrivane;
 
@@ -139,13 +142,14 @@ private slots:
         QDir::setCurrent(dir_->path());
     }
 
-    // An edited source, then closing the window, "Открыть..." or a drop, answered each way.
+    // An edited source, then closing the window, "Открыть...", a drop or a builder tab chosen in
+    // "Копировать из:", answered each way.
     void EditedSourceAsksBeforeItIsLost_data() {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("saveAs");
         QTest::addColumn<bool>("goesOn");
-        for (const char* trigger : {"close", "open", "drop"}) {
+        for (const char* trigger : {"close", "open", "drop", "builder tab"}) {
             const QByteArray name(trigger);
             QTest::newRow(name + ", save") << trigger << "Сохранить"
                                            << "saved.txt" << true;
@@ -181,6 +185,17 @@ private slots:
             {"drop",
              [&form] {
                  form.SynEdit1DropFiles({FullPath("new.txt")});
+                 return form.SynEdit1()->text() == "new";
+             }},
+            {"builder tab",
+             [&form] {
+                 auto link = std::make_unique<FakeBuilderLink>();
+                 link->tabs.tabNames = QStringList{"new.txt"};
+                 link->tab.tabText = "new";
+                 form.SetBuilderLink(std::move(link));
+                 QMenu& menu = *form.TabOptimize->DropdownMenu;
+                 emit menu.aboutToShow();
+                 menu.actions().front()->trigger();
                  return form.SynEdit1()->text() == "new";
              }},
         };

@@ -1,4 +1,4 @@
-// The two builder commands against a window system on paper: which calls they make, in which
+// The builder commands against a window system on paper: which calls they make, in which
 // order, and what they make of the answers.
 #include "BuilderCommands.h"
 
@@ -179,6 +179,61 @@ TEST(ListBuilderTabs, FirstBuilderReportedIsTheOneListed) {
     }
     fake.tabCount = 1;
     EXPECT_EQ(ListBuilderTabs(fake), (std::vector<std::string>{"first"}));
+}
+
+TEST(BuilderCaption, TheMainWindowsCaptionOrNothing) {
+    TRecordingBuilder noBuilder;
+    EXPECT_EQ(BuilderCaption(noBuilder), "");
+    TRecordingBuilder builder;
+    builder.AddWindow(kNoWindow, kBuilderMainClass, "Sanny Builder 3");
+    EXPECT_EQ(BuilderCaption(builder), "Sanny Builder 3");
+}
+
+// Tab 0: an empty child before the editor; tab 1: no child; tab 2: a child with no text. The
+// tab control counts one tab more than it has tab windows.
+TEST(ReadBuilderTab, TheFirstChildWithTextOfTheTabAtTheIndex) {
+    BuilderWithTabs builder({"main.txt", "empty.txt", "blank.txt"});
+    const WindowHandle main = builder.tabControl + 1;
+    builder.fake.AddWindow(main, "TPanel");
+    builder.fake.AddWindow(main, "TMemo", "{$CLEO}\r\nwait 0");
+    builder.fake.AddWindow(main, "TMemo", "second");
+    builder.fake.AddWindow(builder.tabControl + 3, "TMemo");
+    builder.fake.tabCount = 4;
+    const struct {
+        int index;
+        TabTextStatus status;
+        std::string caption;
+        std::string text;
+    } cases[] = {
+        {0, TabTextStatus::Read, "main.txt", "{$CLEO}\r\nwait 0"},
+        {1, TabTextStatus::NoText, "empty.txt", ""},
+        {2, TabTextStatus::NoText, "blank.txt", ""},
+        {3, TabTextStatus::NoText, "", ""},
+        {4, TabTextStatus::NoText, "", ""},
+        {-1, TabTextStatus::NoText, "", ""},
+    };
+    for (const auto& c : cases) {
+        const BuilderTabText tab = ReadBuilderTab(builder.fake, c.index);
+        EXPECT_EQ(tab.status, c.status) << c.index;
+        EXPECT_EQ(tab.caption, c.caption) << c.index;
+        EXPECT_EQ(tab.text, c.text) << c.index;
+    }
+    TRecordingBuilder noBuilder;
+    EXPECT_EQ(ReadBuilderTab(noBuilder, 0).status, TabTextStatus::NoBuilder);
+}
+
+// Nothing that would change the builder: no window brought up, no key, no clipboard.
+TEST(ReadBuilderTab, OnlyFindsAndReads) {
+    BuilderWithTabs builder({"a", "b"});
+    const WindowHandle editor = builder.fake.AddWindow(builder.tabControl + 2, "TMemo", "text");
+    ReadBuilderTab(builder.fake, 1);
+    const std::string tabs = std::to_string(builder.tabControl);
+    EXPECT_EQ(builder.fake.log,
+              (Log{"FindTopLevel TWorkbookMainForm",
+                   "FindNextChild " + std::to_string(builder.mainWindow) + " 0 TPageControl",
+                   "TabCount " + tabs, "FindNextChild " + tabs + " 0 TEditorTabSheet",
+                   "FindNextChild " + tabs + " 3 TEditorTabSheet", "ReadWindowText 4 255",
+                   "FindNextChild 4 0 *", "ReadWholeText " + std::to_string(editor)}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The commands as the main window calls them: the editor's text through the Qt clipboard, and
-// the drop-down menu of builder tabs.
+// The commands as the main window calls them: the editor's text through the Qt clipboard, the
+// drop-down menu of builder tabs and a tab's text on its way into the editor.
 #include "BuilderHandOver.h"
 
 #include "BuilderCommands.h"
@@ -88,9 +88,9 @@ TEST_F(WithApplication, MenuIsRebuiltOnEveryOpening) {
     AddBuilder(fake_, {"main.txt", "Миссия.txt", "a&b"});
     QMenu menu;
     menu.addAction(QStringLiteral("left over"));
-    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_));
+    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_), [](int) {});
     const QPointer<QAction> first = menu.actions().front();
-    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_));
+    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_), [](int) {});
     EXPECT_EQ(MenuTexts(menu), (QStringList{QStringLiteral("main.txt"),
                                             QStringLiteral("Миссия.txt"), QStringLiteral("a&&b")}));
     EXPECT_TRUE(first.isNull()) << "the entries of the last opening are freed";
@@ -101,23 +101,55 @@ TEST_F(WithApplication, LongTabNameShowsIts254FirstCharacters) {
     EXPECT_EQ(BuilderTabCaptions(fake_), QStringList{QString(254, QLatin1Char('x'))});
 }
 
-TEST_F(WithApplication, ChoosingAnEntryChangesNothing) {
-    AddBuilder(fake_, {"main.txt"});
+// The entry only names its tab: reading the tab's text is the window's next step.
+TEST_F(WithApplication, ChoosingAnEntryGivesItsIndexAndTouchesNothingElse) {
+    AddBuilder(fake_, {"main.txt", "cleo.txt"});
     QMenu menu;
-    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_));
+    std::vector<int> chosen;
+    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_),
+                          [&chosen](int index) { chosen.push_back(index); });
     QGuiApplication::clipboard()->setText(QStringLiteral("held"));
     const std::size_t calls = fake_.log.size();
+    menu.actions().back()->trigger();
     menu.actions().front()->trigger();
+    EXPECT_EQ(chosen, (std::vector<int>{1, 0}));
     EXPECT_EQ(fake_.log.size(), calls);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("held"));
-    EXPECT_EQ(MenuTexts(menu), QStringList{QStringLiteral("main.txt")});
+    EXPECT_EQ(MenuTexts(menu),
+              (QStringList{QStringLiteral("main.txt"), QStringLiteral("cleo.txt")}));
 }
 
 TEST_F(WithApplication, NoBuilderOpensAnEmptyMenu) {
     QMenu menu;
     menu.addAction(QStringLiteral("left over"));
-    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_));
+    RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_), [](int) {});
     EXPECT_TRUE(menu.actions().isEmpty());
+}
+
+TEST_F(WithApplication, NoticeIsTheMenuOnlyEntryAndCannotBeChosen) {
+    QMenu menu;
+    RebuildBuilderTabMenu(menu, {QStringLiteral("main.txt")}, [](int) {});
+    ShowBuilderMenuNotice(menu, QStringLiteral("SB не найден в префиксе Wine /home/r&d/.wine"));
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().front()->text(),
+              QStringLiteral("SB не найден в префиксе Wine /home/r&&d/.wine"));
+    EXPECT_FALSE(menu.actions().front()->isEnabled());
+}
+
+TEST(EditorTextFromBuilder, AnyLineEndBecomesALineFeed) {
+    const struct {
+        QString tabText;
+        QString editorText;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("{$CLEO}\r\n0A95: enable_thread_saving\r\n"),
+         QStringLiteral("{$CLEO}\n0A95: enable_thread_saving\n")},
+        {QStringLiteral("a\rb\nc\r\n\r\nd"), QStringLiteral("a\nb\nc\n\nd")},
+        {QStringLiteral("\"Привет\""), QStringLiteral("\"Привет\"")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EditorTextFromBuilder(c.tabText), c.editorText) << c.tabText.toStdString();
+    }
 }
 
 } // namespace

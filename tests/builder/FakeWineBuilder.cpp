@@ -1,7 +1,9 @@
 // A stand-in for the script builder as Wine runs it, built with mingw-w64: a "TWorkbookMainForm"
 // whose "TPageControl" holds three "TEditorTabSheet"s, captioned "main.txt", "Миссия.txt" (set
-// as Windows-1251 bytes) and "Поток" with 150 "ж" (set from UTF-8, 310 bytes of it), and an
-// edit control in place of the builder's editor. Ctrl+N empties the edit control, Ctrl+V pastes
+// as Windows-1251 bytes) and "Поток" with 150 "ж" (set from UTF-8, 310 bytes of it), each with
+// an edit control as the tab's editor: "{$CLEO}" and "wait 0" in the first, two lines of
+// Windows-1251 Cyrillic in the second, nothing in the third; and an edit control in place of the
+// builder's editor. Ctrl+N empties the edit control, Ctrl+V pastes
 // the clipboard into it, Ctrl+Home moves to its start and Ctrl+S saves it.
 //
 // Reports on standard output, one line each: "ready" once its windows are shown, "down XX" and
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -97,10 +100,16 @@ public:
             Create(L"TWorkbookMainForm", nullptr, WS_OVERLAPPEDWINDOW & ~WS_THICKFRAME, 0);
         SetWindowTextW(main, L"Fake builder");
         const HWND pages = Create(L"TPageControl", main, WS_CHILD, 0);
-        for (const std::wstring& caption :
-             {FromCodePage(CP_UTF8, "main.txt"), FromCodePage(1251, "\xCC\xE8\xF1\xF1\xE8\xFF.txt"),
-              FromCodePage(CP_UTF8, LongCyrillicCaption())}) {
-            SetWindowTextW(Create(L"TEditorTabSheet", pages, WS_CHILD, 0), caption.c_str());
+        const std::pair<std::wstring, std::wstring> tabs[] = {
+            {FromCodePage(CP_UTF8, "main.txt"), FromCodePage(CP_UTF8, "{$CLEO}\r\nwait 0")},
+            {FromCodePage(1251, "\xCC\xE8\xF1\xF1\xE8\xFF.txt"),
+             FromCodePage(1251, "// \xCC\xE8\xF1\xF1\xE8\xFF\r\n:\xD1\xD2\xC0\xD0\xD2\r\n")},
+            {FromCodePage(CP_UTF8, LongCyrillicCaption()), std::wstring()},
+        };
+        for (const auto& [caption, text] : tabs) {
+            const HWND sheet = Create(L"TEditorTabSheet", pages, WS_CHILD, 0);
+            SetWindowTextW(sheet, caption.c_str());
+            SetWindowTextW(Create(L"EDIT", sheet, WS_CHILD | ES_MULTILINE, 0), text.c_str());
         }
         editor_ = Create(L"EDIT", main, WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL, 100);
     }

@@ -24,7 +24,7 @@ WindowHandle TRecordingBuilder::Search(WindowHandle parent, WindowHandle after,
                                        const char* className) const {
     for (WindowHandle handle = after + 1; handle <= windows_.size(); ++handle) {
         const Window& window = windows_[handle - 1];
-        if (window.parent == parent && window.className == className) {
+        if (window.parent == parent && (className == nullptr || window.className == className)) {
             return handle;
         }
     }
@@ -39,7 +39,7 @@ WindowHandle TRecordingBuilder::FindTopLevel(const char* className) {
 WindowHandle TRecordingBuilder::FindNextChild(WindowHandle parent, WindowHandle after,
                                               const char* className) {
     log.push_back("FindNextChild " + std::to_string(parent) + " " + std::to_string(after) + " " +
-                  className);
+                  (className == nullptr ? "*" : className));
     return Search(parent, after, className);
 }
 
@@ -62,6 +62,11 @@ void TRecordingBuilder::ReadWindowText(WindowHandle window, std::span<char> buff
     const std::size_t length = std::min(text.size(), buffer.size() - 1);
     std::copy_n(text.begin(), length, buffer.begin());
     buffer[length] = '\0';
+}
+
+std::string TRecordingBuilder::ReadWholeText(WindowHandle window) {
+    log.push_back("ReadWholeText " + std::to_string(window));
+    return window == kNoWindow ? std::string() : windows_[window - 1].text;
 }
 
 void TRecordingBuilder::SendKey(std::uint8_t virtualKey, KeyDirection direction) {

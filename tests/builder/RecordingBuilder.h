@@ -1,5 +1,6 @@
-// A window system and clipboard on paper: the windows are a list, and every call is written to
-// one log so that tests can check the order of clipboard, window, key and wait calls together.
+// A window system and clipboard on paper: the windows are a list (a null class name finds any),
+// and every call is written to one log so that tests can check the order of clipboard, window, key
+// and wait calls together.
 #pragma once
 
 #include "BuilderWindows.h"
@@ -20,6 +21,7 @@ public:
     void BringToTop(WindowHandle window) override;
     int TabCount(WindowHandle tabControl) override;
     void ReadWindowText(WindowHandle window, std::span<char> buffer) override;
+    std::string ReadWholeText(WindowHandle window) override;
     void SendKey(std::uint8_t virtualKey, KeyDirection direction) override;
     void Wait(std::chrono::milliseconds duration) override;
     void SetText(const std::string& text) override;

@@ -1,7 +1,7 @@
 // The commands through the Win32 API against builder windows that this program makes itself:
 // a "TWorkbookMainForm" that records the keys it receives, a "TPageControl" that answers the tab
-// count, and "TEditorTabSheet" children with known captions. Prints one line per check and a
-// closing "N passed, N failed"; the exit code is the number of failures.
+// count, and "TEditorTabSheet" children with known captions, each with an edit control. Prints one
+// line per check and a closing "N passed, N failed"; the exit code is the number of failures.
 #include "BuilderCommands.h"
 
 #include <windows.h>
@@ -118,7 +118,8 @@ int main() {
     const HWND mainWindow = Create(kBuilderMainClass, "Fake builder", nullptr);
     const HWND pages = Create(kBuilderTabControlClass, "", mainWindow);
     for (const std::string& caption : captions) {
-        Create(kBuilderEditorTabClass, caption, pages);
+        Create("EDIT", caption == "main.txt" ? "{$CLEO}\r\nwait 0" : "",
+               Create(kBuilderEditorTabClass, caption, pages));
     }
     PumpMessagesUntil(0);
 
@@ -129,6 +130,12 @@ int main() {
     g_tabCount = 5;
     Check("five tabs counted, three tab windows", ListBuilderTabs(*windows),
           std::vector<std::string>{"main.txt", std::string(254, 'x'), "cleo.txt", "", "main.txt"});
+
+    Check("the builder's caption", BuilderCaption(*windows), std::string("Fake builder"));
+    const BuilderTabText mainTab = ReadBuilderTab(*windows, 0);
+    Check("tab text: read", mainTab.status, TabTextStatus::Read);
+    Check("tab text: the editor's text", mainTab.text, std::string("{$CLEO}\r\nwait 0"));
+    Check("tab text: an empty editor", ReadBuilderTab(*windows, 2).status, TabTextStatus::NoText);
 
     const HWND other = Create("TForm1", "Scrivane", nullptr);
     SetForegroundWindow(other);

@@ -1,4 +1,4 @@
-// The hand-over to a builder under Wine, end to end: a stand-in builder (a Windows program, see
+// The builder commands under Wine, end to end: a stand-in builder (a Windows program, see
 // FakeWineBuilder.cpp) runs under Wine on a private Xvfb server, in a Wine prefix made for this
 // run, and the window's builder link reaches it through the real scrivane-builder-bridge.exe.
 // Without mingw-w64 or Wine every case is skipped, saying which is missing.
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using namespace scrivane;
@@ -58,14 +59,13 @@ protected:
         return builder;
     }
 
-    // The link the window makes, with this run's programs and prefix; errors are collected.
-    std::unique_ptr<TWineBuilderLink> MakeLink() {
+    // The link the window makes, with this run's programs and prefix.
+    static std::unique_ptr<TWineBuilderLink> MakeLink() {
         WineBridgeSetup setup = FindWineBridge();
         setup.wine = QString::fromStdString(wine_);
         setup.bridge = QStringLiteral(SCRIVANE_BUILDER_BRIDGE);
         setup.prefix = QString::fromStdString(prefix_);
-        return std::make_unique<TWineBuilderLink>(
-            setup, [this](const QString& error) { errors_.append(error); });
+        return std::make_unique<TWineBuilderLink>(setup);
     }
 
     // Runs the event loop, which also serves the clipboard to Wine, until `done` or the time-out.
@@ -82,7 +82,7 @@ protected:
         return true;
     }
 
-    QStringList errors_;
+    static QString Prefix() { return QString::fromStdString(prefix_); }
 
 private:
     static std::string Prepare() {
@@ -145,23 +145,23 @@ TEST_F(WineBuilder, MenuEntriesAreTheBuilderTabCaptions) {
     const auto link = MakeLink();
     QMenu menu;
     menu.addAction(QStringLiteral("left over"));
-    bool answered = false;
+    std::optional<BuilderAnswer> answer;
     QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&] {
-        link->EditorTabNames([&](const QStringList& names) {
-            RebuildBuilderTabMenu(menu, names);
-            answered = true;
+        link->EditorTabNames([&](const BuilderAnswer& given) {
+            RebuildBuilderTabMenu(menu, given.tabNames, [](int) {});
+            answer = given;
         });
     });
     QElapsedTimer timer;
     timer.start();
     menu.popup(QPoint(0, 0));
-    ASSERT_TRUE(PumpUntil([&] { return answered; }));
+    ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
     Report("menu opened to its entries", timer);
+    EXPECT_EQ(answer->outcome, BuilderOutcome::Done) << answer->message.toStdString();
     // The long caption is cut to the 254 bytes of UTF-8 that hold whole characters.
     EXPECT_EQ(MenuTexts(menu),
               (QStringList{QStringLiteral("main.txt"), QStringLiteral("Миссия.txt"),
                            QStringLiteral("Поток") + QString(122, QChar(u'ж'))}));
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 std::vector<std::string> ExpectedKeysAndSave(const std::string& saved) {
@@ -186,7 +186,9 @@ TEST_F(WineBuilder, HandOverTypesTheFourChordsAndTheBuilderPastesTheResult) {
     const auto link = MakeLink();
     QElapsedTimer timer;
     timer.start();
-    link->HandOver(QStringLiteral("{$CLEO}\n\n0A95: enable_thread_saving\n\"Привет\" \\n"));
+    std::optional<BuilderAnswer> answer;
+    link->HandOver(QStringLiteral("{$CLEO}\n\n0A95: enable_thread_saving\n\"Привет\" \\n"),
+                   [&answer](const BuilderAnswer& given) { answer = given; });
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("{$CLEO}\r\n\r\n0A95: enable_thread_saving\r\n\"Привет\" \\n"));
     std::vector<std::string> lines;
@@ -202,22 +204,67 @@ TEST_F(WineBuilder, HandOverTypesTheFourChordsAndTheBuilderPastesTheResult) {
     EXPECT_EQ(lines,
               ExpectedKeysAndSave(R"({$CLEO}\r\n\r\n0A95: enable_thread_saving\r\n"Привет" \\n)"));
     EXPECT_TRUE(PumpUntil([&] { return !link->Busy(); }));
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->outcome, BuilderOutcome::Done);
+    EXPECT_EQ(answer->message, QStringLiteral("Результат передан в SB (окно «Fake builder»)"));
 }
 
-TEST_F(WineBuilder, WithoutBuilderOnlyTheClipboardIsSet) {
+// As a tab chosen in "Копировать из:": the text of the tab's editor, and nothing typed into the
+// builder, pasted or put on the clipboard on the way.
+TEST_F(WineBuilder, TabTextIsTheTabEditorsTextReadWithoutTouchingTheBuilder) {
+    const auto builder = StartBuilder();
     const auto link = MakeLink();
-    bool answered = false;
-    QStringList names{QStringLiteral("not answered")};
-    link->HandOver(QStringLiteral("a\nb"));
-    link->EditorTabNames([&](const QStringList& listed) {
-        names = listed;
-        answered = true;
-    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("held"));
+    const struct {
+        int index;
+        BuilderOutcome outcome;
+        QString caption;
+        QString text;
+    } cases[] = {
+        {1, BuilderOutcome::Done, QStringLiteral("Миссия.txt"),
+         QStringLiteral("// Миссия\r\n:СТАРТ\r\n")},
+        {0, BuilderOutcome::Done, QStringLiteral("main.txt"), QStringLiteral("{$CLEO}\r\nwait 0")},
+        {2, BuilderOutcome::NoText, {}, {}},
+        {7, BuilderOutcome::NoText, {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::optional<BuilderAnswer> answer;
+        QElapsedTimer timer;
+        timer.start();
+        link->TabText(c.index, [&answer](const BuilderAnswer& given) { answer = given; });
+        ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
+        if (c.index == 1) {
+            Report("tab chosen to its text", timer);
+        }
+        EXPECT_EQ(answer->outcome, c.outcome) << c.index << " " << answer->message.toStdString();
+        EXPECT_EQ(answer->tabCaption, c.caption) << c.index;
+        EXPECT_EQ(answer->tabText, c.text) << c.index;
+    }
+    EXPECT_EQ(builder->ReadLine(100ms), std::nullopt) << "the builder saw a key";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("held"));
+}
+
+TEST_F(WineBuilder, WithoutBuilderOnlyTheClipboardIsSetAndEachCommandSaysSo) {
+    const auto link = MakeLink();
+    std::vector<BuilderAnswer> answers;
+    const TBuilderLink::Answered collect = [&answers](const BuilderAnswer& answer) {
+        answers.push_back(answer);
+    };
+    link->HandOver(QStringLiteral("a\nb"), collect);
+    link->EditorTabNames(collect);
+    link->TabText(0, collect);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\nb"));
-    EXPECT_TRUE(PumpUntil([&] { return answered && !link->Busy(); }));
-    EXPECT_TRUE(names.isEmpty());
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return answers.size() == 3 && !link->Busy(); }));
+    const QString notFound = QStringLiteral("SB не найден в префиксе Wine ") + Prefix();
+    std::vector<QString> messages;
+    for (const BuilderAnswer& answer : answers) {
+        EXPECT_EQ(answer.outcome, BuilderOutcome::NoBuilder) << answer.message.toStdString();
+        EXPECT_TRUE(answer.tabNames.isEmpty());
+        messages.push_back(answer.message);
+    }
+    EXPECT_EQ(messages, (std::vector<QString>{
+                            notFound + QStringLiteral("; текст результата помещён в буфер обмена"),
+                            notFound, QStringLiteral("Текст вкладки SB не получен: ") + notFound}));
 }
 
 } // namespace

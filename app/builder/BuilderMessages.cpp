@@ -1,0 +1,59 @@
+#include "BuilderMessages.h"
+
+#include <array>
+
+namespace scrivane {
+namespace {
+
+// What a failed command has still done, or has not, before the reason.
+constexpr std::array<const char16_t*, 3> kFailures{
+    u"Текст результата помещён в буфер обмена, но в SB не передан",
+    u"Список вкладок SB не получен",
+    u"Текст вкладки SB не получен",
+};
+
+QString Failure(BuilderCommand command) {
+    return QString::fromUtf16(kFailures.at(static_cast<std::size_t>(command)));
+}
+
+QString NotFound(const QString& where) {
+    return QStringLiteral("SB не найден") + where;
+}
+
+QString Done(BuilderCommand command, const QString& caption) {
+    switch (command) {
+    case BuilderCommand::HandOver:
+        return caption.isEmpty()
+                   ? QStringLiteral("Результат передан в SB")
+                   : QStringLiteral("Результат передан в SB (окно «%1»)").arg(caption);
+    case BuilderCommand::ListTabs:
+        return {};
+    case BuilderCommand::ReadTab:
+        return QStringLiteral("Загружен текст вкладки SB «%1»").arg(caption);
+    }
+    return {};
+}
+
+} // namespace
+
+QString DescribeOutcome(BuilderCommand command, BuilderOutcome outcome, const QString& detail) {
+    switch (outcome) {
+    case BuilderOutcome::Done:
+        return Done(command, detail);
+    case BuilderOutcome::NoBuilder:
+        if (command == BuilderCommand::HandOver) {
+            return NotFound(detail) + QStringLiteral("; текст результата помещён в буфер обмена");
+        }
+        return command == BuilderCommand::ListTabs
+                   ? NotFound(detail)
+                   : Failure(command) + QStringLiteral(": ") + NotFound(detail);
+    case BuilderOutcome::NoText:
+        return Failure(command) + QStringLiteral(": вкладка закрыта или в ней нет текста");
+    case BuilderOutcome::Unreachable:
+    case BuilderOutcome::TimedOut:
+        return Failure(command) + QStringLiteral(": ") + detail;
+    }
+    return {};
+}
+
+} // namespace scrivane
