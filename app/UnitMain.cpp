@@ -123,6 +123,8 @@ void TForm1::Convert() {
     const TextFileFormat format = SynEdit1()->FileFormat();
     runEncoding_ = format.encoding;
     answerForAll_ = {};
+    summary_.Start();
+    TabOptimize->ShowStatus(QStringLiteral("Преобразование..."));
     SetRunState(RunState::Running);
     // The source editor stays read-only until the run has ended: the run reads its buffer.
     run_.Start(SynEdit1()->Utf8View(), format.lineEnd, TabOptions->Options(runEncoding_), tables_);
@@ -162,7 +164,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
         AddWindowEntry(QStringLiteral("Преобразование остановлено пользователем; результат "
                                       "остался прежним."),
                        kReportWarning);
-        FinishRun({});
+        FinishRun(summary_.Stopped(), {});
         return;
     }
     switch (result.outcome) {
@@ -180,17 +182,20 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
                                       "прежним.")
                            .arg(error),
                        kReportImportant);
-        FinishRun(error);
+        FinishRun(summary_.Failed(error), error);
         break;
     }
-    case TBackgroundRun::Outcome::Unencodable:
-        FinishRun(DescribeUnencodable(result.unencodable, runEncoding_) +
-                  QStringLiteral("; ничего не преобразовано"));
+    case TBackgroundRun::Outcome::Unencodable: {
+        const QString reason = DescribeUnencodable(result.unencodable, runEncoding_);
+        FinishRun(TRunSummary::NotStarted(reason),
+                  reason + QStringLiteral("; ничего не преобразовано"));
         break;
+    }
     }
 }
 
-void TForm1::FinishRun(const QString& error) {
+void TForm1::FinishRun(const QString& status, const QString& error) {
+    TabOptimize->ShowStatus(status);
     SetRunState(RunState::Idle);
     emit RunEnded();
     if (!error.isEmpty()) {
@@ -203,6 +208,7 @@ void TForm1::FinishRun(const QString& error) {
 }
 
 void TForm1::AddWindowEntry(const QString& message, int level) {
+    summary_.Count(level);
     TabLog->Model->Add({message, -1, ReportTime(), level});
     Alert->EntryAdded(level);
 }

@@ -6,6 +6,7 @@
 #include "BuilderFolder.h"
 #include "BuilderLink.h"
 #include "ReferenceTables.h"
+#include "RunSummary.h"
 #include "SannyHighlighter.h"
 #include "WindowSettings.h"
 
@@ -145,7 +146,8 @@ private:
     void SetRunState(RunState state);
     void OnRunEnded(const TBackgroundRun::Result& result);
     void DeliverResult(std::string text, std::size_t from);
-    void FinishRun(const QString& error);
+    // Back to Idle; `status` goes to the status line, a non-empty `error` to the error box.
+    void FinishRun(const QString& status, const QString& error);
     void AskThroughDialog(const ReplaceQuestion& question, const TReplaceTexts& texts,
                           const AnswerReply& reply);
     void TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
@@ -169,6 +171,7 @@ private:
     TBackgroundRun run_;
     TextEncoding runEncoding_ = TextEncoding::Windows1251;
     RunState runState_ = RunState::Idle;
+    TRunSummary summary_;
     bool closeAfterRun_ = false;
     // The answer given to all remaining questions, by kind: thread creation, mission start.
     std::array<std::optional<ReplaceChoice>, 2> answerForAll_;

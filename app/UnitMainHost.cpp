@@ -83,6 +83,7 @@ void TForm1::EndRun() {
 }
 
 void TForm1::AddReportEntry(const ReportEntry& entry) {
+    summary_.Count(entry.level);
     TabLog->Model->Add({FromRun(entry.message), entry.line, ReportTime(), entry.level});
     Alert->EntryAdded(entry.level);
 }
@@ -231,7 +232,7 @@ void TForm1::DeliverResult(std::string text, std::size_t from) {
     }
     editor.EndReplace();
     Freshness->RunDelivered();
-    FinishRun({});
+    FinishRun(summary_.Finished(), {});
 }
 
 } // namespace scrivane

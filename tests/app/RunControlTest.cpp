@@ -14,8 +14,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +137,9 @@ private slots:
         QVERIFY(disabledWhileRunning);
         ExpectStopped(form);
         QCOMPARE(form.isVisible(), !byClosing);
+        QVERIFY2(form.TabOptimize->StatusLine->text().startsWith(
+                     QStringLiteral("Преобразование остановлено через")),
+                 qPrintable(form.TabOptimize->StatusLine->text()));
     }
 
     // The click starts the run and returns; a second click before the run's end starts
@@ -188,6 +193,35 @@ private slots:
         QCOMPARE(form.Freshness->Current(), TResultFreshness::State::OutOfDate);
         QVERIFY2(LastReportMessage(form).startsWith(QStringLiteral("Преобразование прервано")),
                  qPrintable(LastReportMessage(form)));
+    }
+
+    // After each run the status line says how it ended.
+    void StatusLineSaysHowTheRunEnded_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("finished, nothing found")
+            << "0001: wait 0 ms"
+            << "^Преобразовано за \\d+,\\d+ с: предупреждений — 0, важных "
+               "сообщений — 0$";
+        QTest::newRow("finished, a mission inside a mission")
+            << "00D8: mission_cleanup\n0417: start_mission 1"
+            << "^Преобразовано за \\d+,\\d+ с: предупреждений — 1, важных сообщений — 0$";
+        QTest::newRow("failed") << "var\n$OK: array 65502\n$NO: array 33\nend"
+                                << "^Преобразование прервано ошибкой через \\d+,\\d+ с: "
+                                   "Переменная \\$NO выходит за пределы 65536 слотов$";
+        QTest::newRow("not started")
+            << QString::fromUtf8("0001: wait 0\n// 漢") << "^Преобразование не начато: .*«漢».*";
+    }
+
+    void StatusLineSaysHowTheRunEnded() {
+        QFETCH(QString, source);
+        QFETCH(QString, status);
+        TForm1& form = *windows_->Form1;
+        form.SynEdit1()->SetPlainText(source);
+        ModalAnswerer answerer([](QWidget* box) { CloseMessageBox(box); });
+        QVERIFY(ConvertAndWait(form));
+        const QString shown = form.TabOptimize->StatusLine->text();
+        QVERIFY2(QRegularExpression(status).match(shown).hasMatch(), qPrintable(shown));
     }
 
 private:

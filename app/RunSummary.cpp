@@ -1,0 +1,46 @@
+#include "RunSummary.h"
+
+#include <QLocale>
+
+namespace scrivane {
+
+void TRunSummary::Start() {
+    clock_.start();
+    warnings_ = 0;
+    important_ = 0;
+}
+
+void TRunSummary::Count(int level) {
+    if (level == 1) {
+        ++warnings_;
+    } else if (level == 2) {
+        ++important_;
+    }
+}
+
+QString TRunSummary::Seconds() const {
+    const double seconds = static_cast<double>(clock_.elapsed()) / 1000.0;
+    return QLocale(QLocale::Russian).toString(seconds, 'f', seconds < 10 ? 2 : 1);
+}
+
+QString TRunSummary::Finished() const {
+    return QStringLiteral("Преобразовано за %1 с: предупреждений — %2, важных сообщений — %3")
+        .arg(Seconds())
+        .arg(warnings_)
+        .arg(important_);
+}
+
+QString TRunSummary::Stopped() const {
+    return QStringLiteral("Преобразование остановлено через %1 с; результат остался прежним")
+        .arg(Seconds());
+}
+
+QString TRunSummary::Failed(const QString& error) const {
+    return QStringLiteral("Преобразование прервано ошибкой через %1 с: %2").arg(Seconds(), error);
+}
+
+QString TRunSummary::NotStarted(const QString& reason) {
+    return QStringLiteral("Преобразование не начато: %1").arg(reason);
+}
+
+} // namespace scrivane
