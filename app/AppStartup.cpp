@@ -4,6 +4,7 @@
 #include "UnitAbout.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,9 +24,13 @@ TApplicationWindows::~TApplicationWindows() = default;
 TApplicationWindows::TApplicationWindows(TApplicationWindows&&) noexcept = default;
 TApplicationWindows& TApplicationWindows::operator=(TApplicationWindows&&) noexcept = default;
 
+void NameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Scrivane"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+}
+
 void InitialiseApplication(QApplication& application) {
-    QApplication::setApplicationName(QStringLiteral("Scrivane"));
-    QApplication::setApplicationVersion(QStringLiteral("0.1.0.0"));
+    NameApplication();
     QApplication::setWindowIcon(ApplicationIcon());
     // The forms were laid out for these Windows fonts; the nearest free faces stand in.
     QFont::insertSubstitutions(

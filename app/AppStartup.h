@@ -35,6 +35,9 @@ struct TApplicationWindows {
     TApplicationWindows& operator=(const TApplicationWindows&) = delete;
 };
 
+// The application's name and version, which need no display.
+void NameApplication();
+// NameApplication, then the icon, the fonts and the translations of Qt's dialogs.
 void InitialiseApplication(QApplication& application);
 TApplicationWindows CreateApplicationWindows(TStartSettings start = {});
 

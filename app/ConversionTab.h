@@ -39,6 +39,9 @@ public:
     QWidget* Panel3;
     TSnapSplitter* Splitter1;
     QPushButton* Button2;
+    // Beside "Открыть...": the source files opened last.
+    QToolButton* BtnRecent;
+    QMenu* RecentMenu;
     QPushButton* Button3;
     QToolBar* ToolBar1;
     QToolButton* ToolButton1;

@@ -1,5 +1,7 @@
 #include "SnapSplitter.h"
 
+#include <algorithm>
+
 namespace scrivane {
 
 TSnapSplitter::TSnapSplitter(QWidget* left, QWidget* right, QWidget* parent)
@@ -16,13 +18,43 @@ TSnapSplitter::TSnapSplitter(QWidget* left, QWidget* right, QWidget* parent)
     setCollapsible(1, true);
     setStretchFactor(0, 1);
     setStretchFactor(1, 0);
-    connect(this, &QSplitter::splitterMoved, this, &TSnapSplitter::Snap);
+    connect(this, &QSplitter::splitterMoved, this, [this] {
+        Snap();
+        RememberShare();
+    });
 }
 
 void TSnapSplitter::SetRightWidth(int width) {
     const int total = sizes().value(0) + sizes().value(1);
     setSizes({std::max(kSnapWidth, total - width), width});
     Snap();
+    RememberShare();
+}
+
+void TSnapSplitter::RememberShare() {
+    const int total = sizes().value(0) + sizes().value(1);
+    if (total > 0) {
+        rightShare_ = static_cast<double>(sizes().value(1)) / total;
+    }
+}
+
+void TSnapSplitter::SetRightShare(double share) {
+    rightShare_ = std::clamp(share, 0.0, 1.0);
+    ApplyShare();
+}
+
+void TSnapSplitter::ApplyShare() {
+    const int total = sizes().value(0) + sizes().value(1);
+    if (total <= 0) {
+        return;
+    }
+    const int right = static_cast<int>(rightShare_ * total + 0.5);
+    setSizes({std::max(kSnapWidth, total - right), right});
+}
+
+void TSnapSplitter::resizeEvent(QResizeEvent* event) {
+    QSplitter::resizeEvent(event);
+    ApplyShare();
 }
 
 void TSnapSplitter::Snap() {

@@ -1,5 +1,6 @@
 // Splitter1: moves the right panel's width at once while dragged; the left panel keeps at least
-// 30 pixels, and a right panel dragged to 30 pixels or less snaps shut.
+// 30 pixels, and a right panel dragged to 30 pixels or less snaps shut. When the splitter is
+// resized, both panels keep their share of its width, as last set by a drag or SetRightWidth.
 #pragma once
 
 #include <QSplitter>
@@ -15,9 +16,20 @@ public:
 
     [[nodiscard]] int RightWidth() const { return sizes().value(1); }
     void SetRightWidth(int width);
+    // The right panel's part of the two panels' width, from 0 to 1.
+    [[nodiscard]] double RightShare() const { return rightShare_; }
+    void SetRightShare(double share);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Snap();
+    void RememberShare();
+    void ApplyShare();
+
+    // As the form places the panels at first.
+    double rightShare_ = 0.5;
 };
 
 } // namespace scrivane

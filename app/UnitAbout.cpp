@@ -2,6 +2,7 @@
 
 #include "AppIcons.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -12,7 +13,8 @@ namespace scrivane {
 TFormAbout::TFormAbout(QWidget* parent)
     : QDialog(parent,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      Image1(new QLabel(this)), Label1(new QLabel(this)), SpeedButton1(new QToolButton(this)) {
+      Image1(new QLabel(this)), Label1(new QLabel(this)), LabelVersion(new QLabel(this)),
+      SpeedButton1(new QToolButton(this)) {
     setObjectName(QStringLiteral("FormAbout"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(640, 257);
@@ -31,6 +33,11 @@ TFormAbout::TFormAbout(QWidget* parent)
     Label1->setText(QStringLiteral("Автор: команда Scrivane"));
     Label1->adjustSize();
     Label1->move(320 - Label1->width() / 2, 208);
+
+    LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
+    LabelVersion->setText(QStringLiteral("Версия %1").arg(QCoreApplication::applicationVersion()));
+    LabelVersion->adjustSize();
+    LabelVersion->move(8, 257 - 8 - LabelVersion->height());
 
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("OK"));

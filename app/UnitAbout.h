@@ -15,6 +15,7 @@ public:
 
     QLabel* Image1;
     QLabel* Label1;
+    QLabel* LabelVersion; // the version of this build
     QToolButton* SpeedButton1;
 
 protected:

@@ -7,6 +7,7 @@
 #include "ErrorBox.h"
 #include "FileCommands.h"
 #include "InfoTab.h"
+#include "RecentFiles.h"
 #include "ReportAlert.h"
 #include "ReportTab.h"
 #include "ResultFreshness.h"
@@ -19,9 +20,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace scrivane {
@@ -33,7 +37,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
       builder_(start.builderFolder.value_or(settings_.BuilderFolder())), run_(*this) {
     connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Scrivane"));
+    setWindowTitle(QStringLiteral("Scrivane[*]"));
     SynSannySyn1->TestAttri->SetBackground(clSilver);
     const std::vector<QIcon> images2 = MakeImageList2();
     TabOptimize = new TConversionTab(*SynSannySyn1, PageControl1);
@@ -95,6 +99,8 @@ void TForm1::ConnectHandlers() {
     connect(tab->BtnCopyInSB, &QPushButton::clicked, this, &TForm1::BtnCopyInSBClick);
     connect(tab->ChNumeration, &QCheckBox::clicked, this, &TForm1::ChNumerationClick);
     connect(tab->DropdownMenu, &QMenu::aboutToShow, this, &TForm1::DropdownMenuPopup);
+    connect(tab->RecentMenu, &QMenu::aboutToShow, this, &TForm1::RecentMenuPopup);
+    connect(tab->SynEdit1, &QsciScintilla::modificationChanged, this, &QWidget::setWindowModified);
     connect(tab->SynEdit1, &TCodeEditor::FilesDropped, this, &TForm1::SynEdit1DropFiles);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabOptions->BtnAbout, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
@@ -149,6 +155,7 @@ void TForm1::SetRunState(RunState state) {
     tab.BtnOptimize->setEnabled(idle);
     tab.BtnStop->setEnabled(stoppable);
     tab.Button2->setEnabled(idle);
+    tab.BtnRecent->setEnabled(idle);
     SynEdit1()->setReadOnly(!idle);
     for (QPushButton* resultSide : {tab.Button1, tab.Button4, tab.BtnCopyInSB}) {
         resultSide->setEnabled(state != RunState::Delivering);
@@ -236,11 +243,75 @@ void TForm1::OpenInto(TCodeEditor& editor) {
         if (path.isEmpty()) {
             return;
         }
-        LoadFileInto(editor, path);
-        if (&editor == SynEdit2()) {
-            Freshness->ResultReplaced();
+        if (&editor == SynEdit1()) {
+            LoadSource(path);
+            return;
         }
+        LoadFileInto(editor, path);
+        Freshness->ResultReplaced();
     });
+}
+
+void TForm1::OpenSourceFile(const QString& path) {
+    RunCommand(this, [this, &path] { LoadSource(path); });
+}
+
+void TForm1::LoadSource(const QString& path) {
+    LoadFileInto(*SynEdit1(), path);
+    SourceFileNamed(path);
+}
+
+void TForm1::SourceFileNamed(const QString& path) {
+    sourceFile_ = path;
+    if (!path.isEmpty()) {
+        TRecentFiles recent(settings_.RecentFiles());
+        recent.Add(path);
+        settings_.SetRecentFiles(recent.Paths());
+    }
+    UpdateTitle();
+}
+
+// "name.txt — Scrivane", with Qt's edit mark after the name while the source has hand edits.
+void TForm1::UpdateTitle() {
+    const QString name = QFileInfo(sourceFile_).fileName();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Scrivane[*]")
+                                  : name + QStringLiteral("[*] — Scrivane"));
+    setWindowModified(SynEdit1()->isModified());
+}
+
+void TForm1::RecentMenuPopup() {
+    QMenu& menu = *TabOptimize->RecentMenu;
+    menu.clear();
+    const QStringList paths = settings_.RecentFiles();
+    if (paths.isEmpty()) {
+        menu.addAction(QStringLiteral("Недавних файлов нет"))->setEnabled(false);
+        return;
+    }
+    for (const QString& path : paths) {
+        QAction* entry = menu.addAction(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this, [this, path] { RecentFileClick(path); });
+    }
+    menu.addSeparator();
+    connect(menu.addAction(QStringLiteral("Очистить список")), &QAction::triggered, this,
+            [this] { settings_.SetRecentFiles({}); });
+}
+
+void TForm1::RecentFileClick(const QString& path) {
+    if (runState_ != RunState::Idle) {
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        TRecentFiles recent(settings_.RecentFiles());
+        recent.Remove(path);
+        settings_.SetRecentFiles(recent.Paths());
+        OpenErrorBox(this, QStringLiteral("Файл \"%1\" не найден; он убран из списка недавних "
+                                          "файлов")
+                               .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (MayReplaceText(*SynEdit1())) {
+        OpenSourceFile(path);
+    }
 }
 
 bool TForm1::SaveFrom(TCodeEditor& editor) {
@@ -250,6 +321,9 @@ bool TForm1::SaveFrom(TCodeEditor& editor) {
         if (!path.isEmpty()) {
             SaveEditorTo(editor, path);
             saved = true;
+            if (&editor == SynEdit1()) {
+                SourceFileNamed(path);
+            }
         }
     });
     return saved;
@@ -277,7 +351,7 @@ void TForm1::SynEdit1DropFiles(const QStringList& paths) {
     if (paths.isEmpty() || runState_ != RunState::Idle || !MayReplaceText(*SynEdit1())) {
         return;
     }
-    RunCommand(this, [this, &paths] { LoadFileInto(*SynEdit1(), paths.constFirst()); });
+    OpenSourceFile(paths.constFirst());
 }
 
 void TForm1::ChNumerationClick() {

@@ -97,6 +97,11 @@ public:
     // A builder tab chosen in "Копировать из:": its text replaces the source, once the source's
     // hand-made edits are saved or let go.
     void DropdownMenuClick(int index);
+    void RecentMenuPopup();
+    void RecentFileClick(const QString& path);
+    // Opens a file in the source editor, as "Открыть..." does after its dialog; an error goes
+    // to the error box.
+    void OpenSourceFile(const QString& path);
     // Shows the conversion tab with the caret on a source line (1-based).
     void ShowSourceLine(int line);
 
@@ -130,6 +135,11 @@ private:
     void TakeBuilderTab(const BuilderAnswer& answer);
     void ShowBuilderAnswer(const BuilderAnswer& answer, bool failed);
     void OpenInto(TCodeEditor& editor);
+    void LoadSource(const QString& path);
+    // The source editor's text now belongs to `path` ("" for none): the title says so and the
+    // file heads the recent files.
+    void SourceFileNamed(const QString& path);
+    void UpdateTitle();
     // False when the save dialog was cancelled or the file could not be written.
     bool SaveFrom(TCodeEditor& editor);
     // True when the editor's text may be replaced: its hand-made edits were saved or let go.
@@ -172,6 +182,7 @@ private:
     TextEncoding runEncoding_ = TextEncoding::Windows1251;
     RunState runState_ = RunState::Idle;
     TRunSummary summary_;
+    QString sourceFile_;
     bool closeAfterRun_ = false;
     // The answer given to all remaining questions, by kind: thread creation, mission start.
     std::array<std::optional<ReplaceChoice>, 2> answerForAll_;

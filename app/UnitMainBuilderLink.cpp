@@ -83,6 +83,7 @@ void TForm1::TakeBuilderTab(const BuilderAnswer& answer) {
     }
     SynEdit1()->SetFileFormat(TextFileFormat{});
     SynEdit1()->SetPlainText(EditorTextFromBuilder(answer.tabText));
+    SourceFileNamed({});
     ShowBuilderAnswer(answer, false);
 }
 

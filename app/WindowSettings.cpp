@@ -1,7 +1,9 @@
 #include "WindowSettings.h"
 
+#include "SnapSplitter.h"
+
+#include <QScreen>
 #include <QSettings>
-#include <QSplitter>
 #include <QWidget>
 
 namespace scrivane {
@@ -9,7 +11,8 @@ namespace {
 
 const QString kBuilderFolderKey = QStringLiteral("builder/folder");
 const QString kGeometryKey = QStringLiteral("window/geometry");
-const QString kSplitterKey = QStringLiteral("window/splitter");
+const QString kShareKey = QStringLiteral("window/resultShare");
+const QString kRecentFilesKey = QStringLiteral("files/recent");
 
 } // namespace
 
@@ -39,20 +42,49 @@ void TWindowSettings::SetBuilderFolder(const QString& folder) {
     }
 }
 
-void TWindowSettings::RestoreWindow(QWidget& window, QSplitter& splitter) const {
+void TWindowSettings::RestoreWindow(QWidget& window, TSnapSplitter& splitter) const {
     if (!store_) {
         return;
     }
-    window.restoreGeometry(store_->value(kGeometryKey).toByteArray());
-    splitter.restoreState(store_->value(kSplitterKey).toByteArray());
+    if (!window.restoreGeometry(store_->value(kGeometryKey).toByteArray())) {
+        FitToScreen(window);
+    }
+    bool known = false;
+    const double share = store_->value(kShareKey).toDouble(&known);
+    if (known) {
+        splitter.SetRightShare(share);
+    }
 }
 
-void TWindowSettings::SaveWindow(const QWidget& window, const QSplitter& splitter) {
+// The first start: about two thirds of the screen, in its middle.
+void TWindowSettings::FitToScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    QRect fitted(QPoint(), available.size() * 2 / 3);
+    fitted.setSize(fitted.size().expandedTo(window.size()).boundedTo(available.size()));
+    fitted.moveCenter(available.center());
+    window.setGeometry(fitted);
+}
+
+QStringList TWindowSettings::RecentFiles() const {
+    return store_ ? store_->value(kRecentFilesKey).toStringList() : QStringList();
+}
+
+void TWindowSettings::SetRecentFiles(const QStringList& paths) {
+    if (store_) {
+        store_->setValue(kRecentFilesKey, paths);
+    }
+}
+
+void TWindowSettings::SaveWindow(const QWidget& window, const TSnapSplitter& splitter) {
     if (!store_) {
         return;
     }
     store_->setValue(kGeometryKey, window.saveGeometry());
-    store_->setValue(kSplitterKey, splitter.saveState());
+    store_->setValue(kShareKey, splitter.RightShare());
 }
 
 } // namespace scrivane

@@ -1,17 +1,19 @@
-// What the window remembers between starts: its place, size and splitter position and the
-// builder folder. The conversion options are never remembered. Without a store nothing is
-// read or written, which is what tests and the screenshots need.
+// What the window remembers between starts: its place, size and the editors' shares, the
+// builder folder and the source files opened last. The conversion options are never remembered.
+// Without a store nothing is read or written, which is what tests and the screenshots need.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 class QSettings;
-class QSplitter;
 class QWidget;
 
 namespace scrivane {
+
+class TSnapSplitter;
 
 class TWindowSettings {
 public:
@@ -32,10 +34,18 @@ public:
     [[nodiscard]] QString BuilderFolder() const;
     void SetBuilderFolder(const QString& folder);
 
-    void RestoreWindow(QWidget& window, QSplitter& splitter) const;
-    void SaveWindow(const QWidget& window, const QSplitter& splitter);
+    // Without a remembered place and size (the first start), the window takes about two thirds
+    // of its screen.
+    void RestoreWindow(QWidget& window, TSnapSplitter& splitter) const;
+    void SaveWindow(const QWidget& window, const TSnapSplitter& splitter);
+
+    // The most recent first.
+    [[nodiscard]] QStringList RecentFiles() const;
+    void SetRecentFiles(const QStringList& paths);
 
 private:
+    static void FitToScreen(QWidget& window);
+
     std::unique_ptr<QSettings> store_;
 };
 

@@ -1,6 +1,4 @@
 #include "AppStartup.h"
-#include "ErrorBox.h"
-#include "FileCommands.h"
 #include "StartArguments.h"
 #include "UnitMain.h"
 #include "WindowSettings.h"
@@ -8,21 +6,31 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    scrivane::InitialiseApplication(application);
+namespace {
+
+// --help and --version are answered, and wrong arguments refused, before any window system is
+// needed: a terminal without a display can still ask.
+scrivane::TStartArguments ReadArguments(int argc, char* argv[]) {
+    const QCoreApplication core(argc, argv);
+    scrivane::NameApplication();
     QCommandLineParser parser;
     scrivane::DescribeStartArguments(parser);
-    parser.process(application);
-    const scrivane::TStartArguments arguments = scrivane::ReadStartArguments(parser);
+    parser.process(core);
+    return scrivane::ReadStartArguments(parser);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const scrivane::TStartArguments arguments = ReadArguments(argc, argv);
+    QApplication application(argc, argv);
+    scrivane::InitialiseApplication(application);
     const scrivane::TApplicationWindows windows = scrivane::CreateApplicationWindows(
         {scrivane::TWindowSettings::ForUser(), arguments.builderFolder});
     windows.Form1->show();
     // A file named on the command line opens in the source editor, as "Открыть..." would.
     if (!arguments.file.isEmpty()) {
-        scrivane::RunCommand(windows.Form1.get(), [&] {
-            scrivane::LoadFileInto(*windows.Form1->SynEdit1(), arguments.file);
-        });
+        windows.Form1->OpenSourceFile(arguments.file);
     }
     return QApplication::exec();
 }

@@ -3,15 +3,18 @@
 #include "ConvertCommand.h"
 #include "StandardStreams.h"
 #include "TokensCommand.h"
+#include "Version.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
 
 namespace {
 
 int Run(int argc, char** argv) {
     using namespace scrivane::cli;
     CLI::App app{"Scrivane command line: script tokens and thread-to-CLEO conversion"};
+    app.set_version_flag("--version", std::string("scrivane-cli ") + scrivane::kVersion);
     app.require_subcommand(1);
 
     std::string tokensSource;

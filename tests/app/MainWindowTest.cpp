@@ -72,7 +72,7 @@ private slots:
         QVERIFY(boxes[0].text.endsWith('.') || boxes[0].text.back() < '.');
         QCOMPARE(windows.Form1->PageControl1->currentIndex(), TForm1::kTabOptimize);
         QVERIFY(!windows.Form2->isVisible());
-        QCOMPARE(windows.Form1->windowTitle(), QString("Scrivane"));
+        QCOMPARE(windows.Form1->windowTitle(), QString("Scrivane[*]"));
     }
 
     void StartsQuietlyWithTheFiles() {

@@ -1,0 +1,199 @@
+// What a desktop program is expected to do: the title names the source file and marks hand
+// edits, the recent files survive a restart and a vanished one is said so and dropped, the
+// first start fits the screen, and both editors keep their share of the width on resize.
+#include "AppStartup.h"
+#include "CodeEditor.h"
+#include "ConversionTab.h"
+#include "ModalAnswerer.h"
+#include "SnapSplitter.h"
+#include "UnitAbout.h"
+#include "UnitMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace scrivane;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The recent-files menu's entries as shown, without the separator and "Очистить список".
+QStringList RecentEntries(TForm1& form) {
+    form.RecentMenuPopup();
+    QStringList entries;
+    for (const QAction* action : form.TabOptimize->RecentMenu->actions()) {
+        if (!action->isSeparator() && action->isEnabled() &&
+            action->text() != QStringLiteral("Очистить список")) {
+            entries << action->text();
+        }
+    }
+    return entries;
+}
+
+QAction* RecentEntry(TForm1& form, const QString& path) {
+    form.RecentMenuPopup();
+    for (QAction* action : form.TabOptimize->RecentMenu->actions()) {
+        if (action->text() == QDir::toNativeSeparators(path)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class WindowMannersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        config_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(dir_->path());
+        for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
+            QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name));
+        }
+    }
+
+    void TitleNamesTheFileAndMarksEdits() {
+        const auto windows = Start();
+        TForm1& form = *windows.Form1;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowHandle()->title(), QString("Scrivane"));
+        WriteFile("thread.txt", "0001: wait 0 ms\r\n");
+        form.OpenSourceFile("thread.txt");
+        QCOMPARE(form.windowHandle()->title(), QString("thread.txt — Scrivane"));
+        form.SynEdit1()->setFocus();
+        QTest::keyClick(form.SynEdit1(), Qt::Key_X);
+        QCOMPARE(form.windowHandle()->title(), QString("thread.txt* — Scrivane"));
+        QTest::keyClick(form.SynEdit1(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form.windowHandle()->title(), QString("thread.txt — Scrivane"));
+    }
+
+    void RecentFilesSurviveARestartAndAVanishedOneIsDropped() {
+        WriteFile("first.txt", "0001: wait 1 ms\r\n");
+        WriteFile("second.txt", "0001: wait 2 ms\r\n");
+        {
+            const auto windows = Start();
+            QVERIFY(RecentEntries(*windows.Form1).isEmpty());
+            windows.Form1->OpenSourceFile("first.txt");
+            windows.Form1->OpenSourceFile("second.txt");
+            windows.Form1->OpenSourceFile("first.txt");
+        }
+        const auto windows = Start();
+        TForm1& form = *windows.Form1;
+        const QString first = QDir::current().absoluteFilePath("first.txt");
+        const QString second = QDir::current().absoluteFilePath("second.txt");
+        QCOMPARE(RecentEntries(form),
+                 QStringList({QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)}));
+
+        RecentEntry(form, second)->trigger();
+        QCOMPARE(form.SynEdit1()->text(), QString("0001: wait 2 ms\n"));
+
+        QVERIFY(QFile::remove(first));
+        std::vector<BoxSeen> boxes;
+        ModalAnswerer answerer([&boxes](QWidget* box) { boxes.push_back(CloseMessageBox(box)); });
+        RecentEntry(form, first)->trigger();
+        QTRY_COMPARE(boxes.size(), std::size_t{1});
+        QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(first)) &&
+                     boxes[0].text.contains(QStringLiteral("не найден")),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(form.SynEdit1()->text(), QString("0001: wait 2 ms\n"));
+        QCOMPARE(RecentEntries(form), QStringList({QDir::toNativeSeparators(second)}));
+    }
+
+    void RecentFilesKeepTheLastTen() {
+        const auto windows = Start();
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("f%1.txt").arg(i);
+            WriteFile(name, "0001: wait 0\r\n");
+            windows.Form1->OpenSourceFile(name);
+        }
+        const QStringList entries = RecentEntries(*windows.Form1);
+        QCOMPARE(entries.size(), 10);
+        QVERIFY(entries.first().endsWith("f11.txt"));
+        QVERIFY(entries.last().endsWith("f2.txt"));
+    }
+
+    void FirstStartFitsTheScreenAndLaterTheRememberedSizeWins() {
+        QRect firstPlace;
+        {
+            const auto windows = Start();
+            TForm1& form = *windows.Form1;
+            const QRect screen = form.screen()->availableGeometry();
+            firstPlace = form.geometry();
+            // Two thirds, but never below the form's own size.
+            const QSize expected =
+                (screen.size() * 2 / 3).expandedTo(QSize(544, 374)).boundedTo(screen.size());
+            QCOMPARE(firstPlace.size(), expected);
+            QCOMPARE(firstPlace.center(), screen.center());
+            QVERIFY(screen.contains(firstPlace));
+            form.setGeometry(QRect(20, 20, 600, 400));
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+        const auto windows = Start();
+        windows.Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+        QCOMPARE(windows.Form1->geometry().size(), QSize(600, 400));
+    }
+
+    // Widening or narrowing the window keeps the editors' proportion, as last dragged.
+    void EditorsKeepTheirShareOfTheWidth() {
+        const auto windows = Start();
+        TForm1& form = *windows.Form1;
+        form.resize(800, 500);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TSnapSplitter& splitter = *form.TabOptimize->Splitter1;
+        const auto share = [&splitter] {
+            return static_cast<double>(splitter.sizes().value(1)) /
+                   (splitter.sizes().value(0) + splitter.sizes().value(1));
+        };
+        splitter.SetRightWidth(splitter.width() / 4);
+        const double set = share();
+        for (const int width : {1600, 600, 1200}) {
+            form.resize(width, 500);
+            QTRY_VERIFY(std::abs(share() - set) < 0.01);
+        }
+    }
+
+    void AboutShowsTheVersion() {
+        const auto windows = Start();
+        QCOMPARE(windows.FormAbout->LabelVersion->text(),
+                 QStringLiteral("Версия ") + QCoreApplication::applicationVersion());
+        QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+    }
+
+private:
+    [[nodiscard]] TApplicationWindows Start() const {
+        return CreateApplicationWindows(
+            {TWindowSettings(QDir(config_->path()).filePath("settings.ini")), std::nullopt});
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> config_;
+};
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    InitialiseApplication(application);
+    WindowMannersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindowMannersTest.moc"
