@@ -57,17 +57,24 @@ QString TFileCommands::RunSaveDialog() {
     return RunDialog(SaveDialog1);
 }
 
-void LoadFileInto(TCodeEditor& editor, const QString& path) {
+QByteArray ReadTextFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw ECommandError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(FullPath(path), file.errorString()));
     }
-    const QByteArray bytes = file.readAll();
+    return file.readAll();
+}
+
+void SetFileText(TCodeEditor& editor, const QByteArray& bytes) {
     const DecodedText decoded =
         DecodeTextFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     editor.SetFileFormat(decoded.format);
     editor.SetPlainText(decoded.text);
+}
+
+void LoadFileInto(TCodeEditor& editor, const QString& path) {
+    SetFileText(editor, ReadTextFile(path));
 }
 
 void SaveEditorTo(TCodeEditor& editor, const QString& path) {

@@ -3,6 +3,7 @@
 // line-end rules, and saving atomically so a failed save leaves the old file whole.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QFileDialog;
@@ -27,6 +28,9 @@ public:
 // Both throw ECommandError ("Cannot open file ...", "Cannot create file ...") and leave the
 // editor or the file as it was. Either way, a successful one leaves the editor unmodified.
 void LoadFileInto(TCodeEditor& editor, const QString& path);
+// LoadFileInto in two steps, for a caller that looks at the bytes in between.
+[[nodiscard]] QByteArray ReadTextFile(const QString& path);
+void SetFileText(TCodeEditor& editor, const QByteArray& bytes);
 void SaveEditorTo(TCodeEditor& editor, const QString& path);
 
 } // namespace scrivane

@@ -2,9 +2,7 @@
 
 #include "BuilderFolder.h"
 #include "ErrorBox.h"
-
-#include <QMessageBox>
-#include <QPushButton>
+#include "QuestionBox.h"
 
 namespace scrivane {
 namespace {
@@ -40,14 +38,8 @@ bool AskRunWithoutTables(QWidget* parent, const TBuilderFolder& folder) {
     const QString text = paths.size() == 1
                              ? QStringLiteral("Файл SB не прочитан:\n%1\nПреобразовать без него?")
                              : QStringLiteral("Файлы SB не прочитаны:\n%1\nПреобразовать без них?");
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Scrivane"),
-                    text.arg(paths.join(QLatin1Char('\n'))), QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setObjectName(QStringLiteral("MissingTablesBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return AskYesNo(parent, QStringLiteral("MissingTablesBox"),
+                    text.arg(paths.join(QLatin1Char('\n'))));
 }
 
 QStringList MissingTablesReportLines(const TBuilderFolder& folder) {

@@ -13,6 +13,7 @@
 #include "ResultFreshness.h"
 #include "SettingsTab.h"
 #include "SnapSplitter.h"
+#include "SourceLookQuestion.h"
 #include "UnitAbout.h"
 #include "UnitDialogCreateThread.h"
 #include "UnsavedEdits.h"
@@ -116,6 +117,10 @@ void TForm1::FormCreate() {
 
 void TForm1::BtnOptimizeClick() {
     if (runState_ != RunState::Idle || !ConfirmRunWithoutTables()) {
+        return;
+    }
+    runLook_ = LookOfSource(SynEdit1()->Utf8View());
+    if (!AskConvertAnyway(this, runLook_)) {
         return;
     }
     Convert();
@@ -257,7 +262,12 @@ void TForm1::OpenSourceFile(const QString& path) {
 }
 
 void TForm1::LoadSource(const QString& path) {
-    LoadFileInto(*SynEdit1(), path);
+    const QByteArray bytes = ReadTextFile(path);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!AskOpenAnyway(this, path, LookOfSource(view))) {
+        return;
+    }
+    SetFileText(*SynEdit1(), bytes);
     SourceFileNamed(path);
 }
 

@@ -8,6 +8,7 @@
 #include "ReferenceTables.h"
 #include "RunSummary.h"
 #include "SannyHighlighter.h"
+#include "SourceLook.h"
 #include "WindowSettings.h"
 
 #include <QTime>
@@ -182,6 +183,8 @@ private:
     TextEncoding runEncoding_ = TextEncoding::Windows1251;
     RunState runState_ = RunState::Idle;
     TRunSummary summary_;
+    // How the source looked when the run started: a warning at the top of the run's report.
+    SourceLook runLook_ = SourceLook::Text;
     QString sourceFile_;
     bool closeAfterRun_ = false;
     // The answer given to all remaining questions, by kind: thread creation, mission start.

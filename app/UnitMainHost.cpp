@@ -7,6 +7,7 @@
 #include "ReportAlert.h"
 #include "ReportTab.h"
 #include "ResultFreshness.h"
+#include "SourceLookQuestion.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
 
@@ -72,6 +73,9 @@ QString TForm1::ReportTime() {
 void TForm1::ClearReport() {
     TabLog->Model->Clear();
     ReportMissingTables();
+    if (runLook_ != SourceLook::Text) {
+        AddWindowEntry(SourceLookText(runLook_), kReportWarning);
+    }
 }
 
 void TForm1::BeginRun() {

@@ -18,6 +18,9 @@ void CliHost::ClearReport() {
     if (reportFile_ != nullptr) {
         reportFile_->Restart();
     }
+    for (const ReportEntry& entry : opening_) {
+        AddReportEntry(entry);
+    }
 }
 
 void CliHost::AddReportEntry(const ReportEntry& entry) {

@@ -34,6 +34,9 @@ public:
     // The same for the result: the run hands it over in pieces, which go on to `file`.
     void StreamResultTo(AtomicFileWriter& file) { resultFile_ = &file; }
 
+    // An entry of the command line's own that opens the report, after the run has cleared it.
+    void OpenReportWith(ReportEntry entry) { opening_.push_back(std::move(entry)); }
+
     void ClearReport() override;
     void AddReportEntry(const ReportEntry& entry) override;
     void SetProgress(int /*percent*/) override {}
@@ -56,6 +59,7 @@ private:
     ReplacePolicy policy_;
     ReportLineFormat format_;
     TextEncoding encoding_;
+    std::vector<ReportEntry> opening_;
     std::string report_;
     AtomicFileWriter* reportFile_ = nullptr;
     AtomicFileWriter* resultFile_ = nullptr;

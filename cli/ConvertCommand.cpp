@@ -9,6 +9,7 @@
 #include "ReferenceFileReading.h"
 #include "ReferenceTables.h"
 #include "SourceLines.h"
+#include "SourceLook.h"
 #include "TextEncoding.h"
 
 #include <CLI/CLI.hpp>
@@ -244,11 +245,18 @@ int RunConvertCommand(const ConvertSettings& settings) {
     if (options.encoding == TextEncoding::Utf8 && bytes.View().starts_with("\xEF\xBB\xBF")) {
         bytes.ErasePrefix(3);
     }
+    const SourceLook look = LookOfSource(bytes.View());
     const SourceText source = MakeSourceText(std::move(bytes));
 
     CliHost host(std::move(policy),
                  settings.report.empty() ? AppendReadableReportLine : AppendJsonReportLine,
                  options.encoding);
+    // The run goes on: the command line asks nobody, but says what looks wrong.
+    if (look != SourceLook::Text) {
+        std::cerr << "scrivane-cli: warning: " << SourceLookMessage(look, TextEncoding::Utf8)
+                  << '\n';
+        host.OpenReportWith({SourceLookMessage(look, options.encoding), 1, -1});
+    }
     // Report and result files are written while the run goes on, so that the disk has most of
     // them by the end. A failed run leaves its partial result file unused.
     // A device, pipe or inherited stream gets its text only at the end, as standard output

@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "RandomActions.h"
 #include "RandomSession.h"
+#include "SourceLook.h"
 #include "UnitMain.h"
 
 #include <QApplication>
@@ -105,6 +106,13 @@ bool ExpectSettled(RandomSession& session, bool result, ExpectedModals& expected
     return answer == kQuestionAnswers[1];
 }
 
+// A source file that looks empty or binary is opened only after a question.
+void ExpectLook(const FileModel& file, ExpectedModals& expected) {
+    if (LookOfSource(file.bytes) != SourceLook::Text) {
+        expected.Add(QStringLiteral("looks wrong: Файл"));
+    }
+}
+
 // The editor's text replaced by a file's.
 void Replaced(RandomSession& session, bool result, const FileModel& file) {
     WindowModel& model = session.Model();
@@ -175,6 +183,9 @@ void OpenAction(RandomSession& session) {
         (result ? tab.Button1 : tab.Button2)->click();
     }
     if (file != nullptr) {
+        if (!result) {
+            ExpectLook(*file, expected);
+        }
         Replaced(session, result, *file);
     }
     expected.Check(session);
@@ -199,6 +210,7 @@ void DropAction(RandomSession& session) {
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &drop);
     if (goesOn) {
+        ExpectLook(*file, expected);
         Replaced(session, false, *file);
     }
     expected.Check(session);

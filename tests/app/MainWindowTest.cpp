@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -225,8 +226,15 @@ private slots:
     void EmptySourceGivesNoLines() {
         const auto windows = StartWithExampleFiles();
         TForm1& form = *windows.Form1;
+        ModalAnswerer answerer([](QWidget* box) {
+            ClickButton(qobject_cast<QMessageBox*>(box), QStringLiteral("Да"));
+        });
         QVERIFY(ConvertAndWait(form));
-        QCOMPARE(ReportMessages(form).at(0), QString("Сканирование кода..."));
+        QCOMPARE(answerer.Answered(), 1);
+        // Having agreed to convert nothing, the report says so first, as the command line does.
+        QCOMPARE(ReportMessages(form).at(0),
+                 QString("Исходный код пуст: в нём нет ничего, кроме пробелов и концов строк"));
+        QCOMPARE(ReportMessages(form).at(1), QString("Сканирование кода..."));
         QCOMPARE(form.TabInfo->SlotModel->rowCount(), 34);
         QCOMPARE(form.TabOptimize->Gauge1->value(), 100);
     }

@@ -177,6 +177,12 @@ void RandomSession::AnswerModal(QWidget* modal) {
             box->button(QMessageBox::Ok)->click();
             return;
         }
+        // Agreed to at once: declining is a table test's matter, and the model stays simple.
+        if (box->objectName() == QLatin1String("SourceLookBox")) {
+            plan_.met << QStringLiteral("looks wrong: ") + box->text();
+            ClickButton(box, QStringLiteral("Да"));
+            return;
+        }
         plan_.met << QStringLiteral("question: ") + box->text();
         const QString answer = plan_.questionAnswers.empty() ? QStringLiteral("Отмена")
                                                              : plan_.questionAnswers.front();

@@ -92,7 +92,8 @@ QStringList Errors(const QStringList& met) {
     for (const QString& entry : met) {
         if (entry.startsWith(QLatin1String("error: "))) {
             errors << entry.mid(7);
-        } else if (!entry.startsWith(QLatin1String("name refused: "))) {
+        } else if (!entry.startsWith(QLatin1String("name refused: ")) &&
+                   !entry.startsWith(QLatin1String("looks wrong: "))) {
             errors << QStringLiteral("(not an error) ") + entry;
         }
     }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,52 @@ private slots:
             form.resize(width, 500);
             QTRY_VERIFY(std::abs(share() - set) < 0.01);
         }
+    }
+
+    // Opening or converting a source that looks empty or binary asks first, with the reason;
+    // "Нет" leaves everything as it was.
+    void WrongLookingSourceAsksFirst_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("agree");
+        const QByteArray program("MZ\x90\0\x03\0\0\0\x04\0", 10);
+        QTest::newRow("empty, Да") << QByteArray("\r\n \r\n") << "пуст" << true;
+        QTest::newRow("empty, Нет") << QByteArray("\r\n \r\n") << "пуст" << false;
+        QTest::newRow("a program, Да") << program << "нулевые байты" << true;
+        QTest::newRow("a program, Нет") << program << "нулевые байты" << false;
+    }
+
+    void WrongLookingSourceAsksFirst() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(bool, agree);
+        const auto windows = Start();
+        TForm1& form = *windows.Form1;
+        WriteFile("odd.txt", bytes);
+        QStringList asked;
+        ModalAnswerer answerer([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            asked << box->text();
+            ClickButton(box, agree ? QStringLiteral("Да") : QStringLiteral("Нет"));
+        });
+        form.OpenSourceFile("odd.txt");
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(reason) && asked[0].contains("odd.txt") &&
+                     asked[0].endsWith(QStringLiteral("Всё равно открыть?")),
+                 qPrintable(asked[0]));
+        QCOMPARE(!form.SynEdit1()->text().isEmpty(), agree);
+        if (!agree) {
+            form.SynEdit1()->SetPlainText(QString::fromLatin1(bytes));
+        }
+        form.SynEdit2()->SetPlainText(QStringLiteral("{ earlier }"));
+        form.BtnOptimizeClick();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked[1].contains(reason) &&
+                     asked[1].endsWith(QStringLiteral("Всё равно преобразовать?")),
+                 qPrintable(asked[1]));
+        QCOMPARE(form.Running(), agree);
+        QVERIFY(QTest::qWaitFor([&form] { return !form.Running(); }, 60000));
+        QCOMPARE(form.SynEdit2()->text().startsWith(QStringLiteral("{$CLEO}")), agree);
     }
 
     void AboutShowsTheVersion() {

@@ -1,0 +1,56 @@
+#include "SourceLook.h"
+
+#include "TextEncoding.h"
+
+#include <algorithm>
+
+namespace scrivane {
+namespace {
+
+constexpr std::size_t kSample = std::size_t{64} << 10;
+
+bool IsBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool IsControl(unsigned char c) {
+    return (c < 0x20 && !IsBlank(c)) || c == 0x7F;
+}
+
+} // namespace
+
+SourceLook LookOfSource(std::string_view bytes) {
+    const std::string_view sample = bytes.substr(0, kSample);
+    if (sample.find('\0') != std::string_view::npos) {
+        return SourceLook::NulBytes;
+    }
+    const auto controls = std::count_if(sample.begin(), sample.end(), [](char c) {
+        return IsControl(static_cast<unsigned char>(c));
+    });
+    if (static_cast<std::size_t>(controls) * 4 > sample.size()) {
+        return SourceLook::ControlBytes;
+    }
+    const bool empty = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return IsBlank(static_cast<unsigned char>(c)); });
+    return empty ? SourceLook::Empty : SourceLook::Text;
+}
+
+std::string SourceLookMessage(SourceLook look, TextEncoding encoding) {
+    std::string_view utf8;
+    switch (look) {
+    case SourceLook::Text:
+        return {};
+    case SourceLook::Empty:
+        utf8 = "Исходный код пуст: в нём нет ничего, кроме пробелов и концов строк";
+        break;
+    case SourceLook::NulBytes:
+        utf8 = "Исходный код похож на двоичный файл: в нём есть нулевые байты";
+        break;
+    case SourceLook::ControlBytes:
+        utf8 = "Исходный код похож на двоичный файл: в нём много управляющих символов";
+        break;
+    }
+    return encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
+}
+
+} // namespace scrivane
