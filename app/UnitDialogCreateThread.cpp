@@ -173,7 +173,7 @@ void TDialogCreateThread::ShowContext(const TReplaceTexts& texts) {
     const int digits = static_cast<int>(QString::number(lastLine).size());
     QStringList numbered;
     for (int i = 0; i < texts.context.size(); ++i) {
-        const QString mark = i == texts.askedIndex ? QStringLiteral("\u25B6") : QStringLiteral(" ");
+        const QString mark = i == texts.askedIndex ? QStringLiteral(">") : QStringLiteral(" ");
         numbered += QStringLiteral("%1%2  %3")
                         .arg(mark)
                         .arg(texts.firstLine + i, digits)

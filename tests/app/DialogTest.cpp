@@ -135,8 +135,7 @@ private slots:
         QVERIFY(explanation.height() >= dialog.StaticText1->heightForWidth(explanation.width()));
         QVERIFY(explanation.height() > 57);
         QCOMPARE(context.split('\n'),
-                 QStringList({" 11  0001: wait 0",
-                              QString::fromUtf8("\u25B6") + "12  004F: create_thread @A",
+                 QStringList({" 11  0001: wait 0", QString(">") + "12  004F: create_thread @A",
                               " 13  0002: jump @B"}));
         QVERIFY(dialog.height() > 261);
 
@@ -210,8 +209,7 @@ private slots:
             // The asked line is marked among its neighbours and selected in the source editor.
             const QStringList context = dialog.SourceContext->toPlainText().split('\n');
             QCOMPARE(context.size(), 3);
-            QCOMPARE(context.at(asked).left(2),
-                     QString::fromUtf8("\u25B6") + QString::number(asked + 1));
+            QCOMPARE(context.at(asked).left(2), QString(">") + QString::number(asked + 1));
             int line = 0;
             int index = 0;
             form.SynEdit1()->getCursorPosition(&line, &index);
