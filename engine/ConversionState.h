@@ -43,6 +43,7 @@ struct ConversionState {
     LocalArrays Arrays; // plain local arrays, for FindEnclosingArray
     bool IsMission = false;
     std::string ResultText;
+    std::vector<ResultLine> LineMap; // one entry per result line written so far
 };
 
 struct RunContext {

@@ -28,6 +28,10 @@ public:
         answers.pop_front();
         return a;
     }
+    void ShowLineMap(const std::vector<ResultLine>& lines) override {
+        lineMap = lines;
+        ++lineMapCalls;
+    }
     void StartReportAlert() override { ++alerts; }
     void SetResult(std::string text) override { result = std::move(text); }
 
@@ -36,6 +40,8 @@ public:
     std::vector<VariableRow> locals;
     std::vector<VariableRow> globals;
     std::vector<bool> slots;
+    std::vector<ResultLine> lineMap;
+    int lineMapCalls = 0;
     std::vector<ReplaceQuestion> questions;
     std::deque<ReplaceAnswer> answers;
     int alerts = 0;
