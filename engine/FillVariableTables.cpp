@@ -2,15 +2,11 @@
 // a free run of slots; the information tables show the outcome.
 #include "EngineErrors.h"
 #include "Phases.h"
+#include "SlotHolders.h"
+#include "VariableSlots.h"
 
 namespace scrivane {
 namespace {
-
-// The decimal number before the first "@" of a local's name; EConvertError when it is not a
-// valid 32-bit whole number.
-std::int32_t LocalNumberOf(std::string_view name) {
-    return StrToInt(name.substr(0, name.find('@')));
-}
 
 // A local written plainly as decimal digits and "@" (never with a type letter), with the
 // number being the canonical decimal form (so "05@" is not "5@").
@@ -84,6 +80,7 @@ void FillVariableTables(RunContext& run) {
     NumberLocals(run);
     PlaceGlobals(run);
     run.host.ShowSlots(run.state.SlotMap.Slots());
+    run.host.ShowSlotHolders(SlotHoldersOf(run));
 }
 
 } // namespace scrivane

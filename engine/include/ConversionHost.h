@@ -53,6 +53,14 @@ struct ResultLine {
     LineChange change = LineChange::Added;
 };
 
+// What takes a slot of the slot map.
+enum class SlotHolderKind : std::uint8_t { Free, Local, LocalArray, Global, GlobalArray, Timer };
+
+struct SlotHolder {
+    SlotHolderKind kind = SlotHolderKind::Free;
+    std::string name; // as first written; "32@" or "33@" for a timer slot; empty when free
+};
+
 enum ReplaceChoice : std::uint8_t { rcReplace = 1, rcKeep = 2, rcDelete = 3 };
 
 // Everything the replacement dialog shows for one question.
@@ -91,6 +99,11 @@ public:
     virtual void ShowGlobals(const std::vector<VariableRow>& rows) = 0;
     // One flag per slot from 0: true when occupied.
     virtual void ShowSlots(const std::vector<bool>& occupied) = 0;
+    // Right after ShowSlots, one holder per slot of it: slots 32 and 33 are the timers'; a
+    // slot that locals share with gaps kept goes to a declared array first, otherwise to the
+    // first local in the table that takes it. A timer or status-text global maps to a
+    // replacement global and holds no slot.
+    virtual void ShowSlotHolders(const std::vector<SlotHolder>& /*holders*/) {}
     // Shows the replacement dialog modally and returns what the user chose.
     virtual ReplaceAnswer AskReplace(const ReplaceQuestion& question) = 0;
     // A mission started inside a mission: start the report alert and sound the warning beep.
