@@ -1,7 +1,9 @@
 // Phase 3: locals keep their numbers or are packed from slot 0; every other global then gets
-// a free run of slots; the information tables show the outcome.
+// a free run of slots; the information tables show the outcome, and the report names every
+// variable beyond the slots a CLEO script may use.
 #include "EngineErrors.h"
 #include "Phases.h"
+#include "SlotBudget.h"
 #include "SlotHolders.h"
 #include "VariableSlots.h"
 
@@ -81,6 +83,7 @@ void FillVariableTables(RunContext& run) {
     PlaceGlobals(run);
     run.host.ShowSlots(run.state.SlotMap.Slots());
     run.host.ShowSlotHolders(SlotHoldersOf(run));
+    ReportSlotBudget(run);
 }
 
 } // namespace scrivane
