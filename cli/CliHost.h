@@ -43,6 +43,7 @@ public:
     void ShowLocals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowGlobals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowSlots(const std::vector<bool>& /*occupied*/) override {}
+    [[nodiscard]] bool TakesLineMap() const override { return false; }
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
     [[nodiscard]] std::size_t ResultPieceSize() const override;

@@ -60,6 +60,9 @@ void RunConversion(const SourceText& source, const RunOptions& options,
     run.Report(run.tx("Преобразование..."), 0, -1);
     WriteHeaderAndConstants(run);
     WriteLines(run);
+    if (host.TakesLineMap()) {
+        host.ShowLineMap(run.state.LineMap);
+    }
 }
 
 } // namespace scrivane

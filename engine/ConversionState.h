@@ -32,6 +32,10 @@ struct ConversionState {
     TLocalFree SlotMap;
     NameList<std::int64_t> GlobalVars; // name -> size in slots
     NameList<std::int64_t> LocalVars;  // name -> size in slots
+    // By index into GlobalVars and LocalVars: true for a variable declared as an array; the
+    // flags end after the last such variable.
+    std::vector<bool> GlobalArrayFlags;
+    std::vector<bool> LocalArrayFlags;
     ThreadDecisions ThreadNames;
     NameList<std::string> TimerMap;      // name -> replacement global
     NameList<std::string> StatusTextMap; // name -> replacement global
@@ -43,6 +47,7 @@ struct ConversionState {
     LocalArrays Arrays; // plain local arrays, for FindEnclosingArray
     bool IsMission = false;
     std::string ResultText;
+    std::vector<ResultLine> LineMap; // one entry per result line written so far
 };
 
 struct RunContext {

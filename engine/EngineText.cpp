@@ -34,6 +34,18 @@ std::string SlotLimitMessage(std::string_view name, const EngineText& tx) {
     return tx("Переменная ") + std::string(name) + tx(" выходит за пределы 65536 слотов");
 }
 
+std::string SlotBudgetMessage(std::string_view name, std::int64_t first, std::int64_t last,
+                              bool mission, const EngineText& tx) {
+    const std::string& usable = mission ? tx(", а миссии CLEO доступны только слоты 0..1023")
+                                        : tx(", а потоку CLEO доступны только слоты 0..31");
+    if (first == last) {
+        return JoinText(
+            {tx("Переменная "), name, tx(" попадает в слот "), std::to_string(first), usable});
+    }
+    return JoinText({tx("Переменная "), name, tx(" попадает в слоты "), std::to_string(first), "..",
+                     std::to_string(last), usable});
+}
+
 std::int32_t StrToInt(std::string_view text) {
     std::size_t i = 0;
     bool negative = false;

@@ -44,6 +44,11 @@ std::string InvalidIntegerMessage(std::string_view text);
 // "Переменная NAME выходит за пределы 65536 слотов"
 std::string SlotLimitMessage(std::string_view name, const EngineText& tx);
 
+// "Переменная NAME попадает в слот F, а потоку CLEO доступны только слоты 0..31", with
+// "в слоты F..L" when `last` is beyond `first`, and "миссии CLEO ... 0..1023" for a mission.
+std::string SlotBudgetMessage(std::string_view name, std::int64_t first, std::int64_t last,
+                              bool mission, const EngineText& tx);
+
 // Reads a decimal whole number that must fit 32 bits (an optional sign is accepted), or
 // throws EConvertError with InvalidIntegerMessage.
 std::int32_t StrToInt(std::string_view text);

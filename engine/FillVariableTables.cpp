@@ -1,16 +1,14 @@
 // Phase 3: locals keep their numbers or are packed from slot 0; every other global then gets
-// a free run of slots; the information tables show the outcome.
+// a free run of slots; the information tables show the outcome, and the report names every
+// variable beyond the slots a CLEO script may use.
 #include "EngineErrors.h"
 #include "Phases.h"
+#include "SlotBudget.h"
+#include "SlotHolders.h"
+#include "VariableSlots.h"
 
 namespace scrivane {
 namespace {
-
-// The decimal number before the first "@" of a local's name; EConvertError when it is not a
-// valid 32-bit whole number.
-std::int32_t LocalNumberOf(std::string_view name) {
-    return StrToInt(name.substr(0, name.find('@')));
-}
 
 // A local written plainly as decimal digits and "@" (never with a type letter), with the
 // number being the canonical decimal form (so "05@" is not "5@").
@@ -84,6 +82,8 @@ void FillVariableTables(RunContext& run) {
     NumberLocals(run);
     PlaceGlobals(run);
     run.host.ShowSlots(run.state.SlotMap.Slots());
+    run.host.ShowSlotHolders(SlotHoldersOf(run));
+    ReportSlotBudget(run);
 }
 
 } // namespace scrivane

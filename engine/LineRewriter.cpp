@@ -36,13 +36,14 @@ public:
     LineScan(const RunContext& run, std::string& text, std::size_t lineStart)
         : run_(run), st_(run.state), s_(text), start_(lineStart) {}
 
-    void Run() {
+    // True when the line's text changed.
+    bool Run() {
         const auto& stops = run_.options.closeGaps ? kStopsWithDigits : kStops;
         std::size_t i = start_;
         for (;;) {
             i = NextStop(i, stops);
             if (i >= s_.size()) {
-                return;
+                return changed_;
             }
             const char c = s_[i];
             if (c == '\'' || c == '"') {
@@ -50,7 +51,7 @@ public:
             } else if (c == '{') {
                 i = PastClosing(i, '}');
             } else if (c == '/' && i + 1 < s_.size() && s_[i + 1] == '/') {
-                return;
+                return changed_;
             } else if (c == '$') {
                 i = Global(i);
             } else if (IsDigit(c) && run_.options.closeGaps) {
@@ -95,6 +96,7 @@ private:
         if (index < 0) {
             return end;
         }
+        changed_ = true;
         s_[dollar] = '_';
         if (end >= s_.size() || s_[end] != '[') {
             return end;
@@ -155,6 +157,7 @@ private:
             *out++ = s_[end + 1];
         }
         const auto length = static_cast<std::size_t>(out - buffer);
+        changed_ = changed_ || ref != std::string_view(buffer, length);
         s_.replace(first, refEnd - first, buffer, length);
         return first + length;
     }
@@ -163,12 +166,13 @@ private:
     const ConversionState& st_;
     std::string& s_;
     std::size_t start_; // the line is s_ from here to its end
+    bool changed_ = false;
 };
 
 } // namespace
 
-void RewriteVariables(const RunContext& run, std::string& text, std::size_t lineStart) {
-    LineScan(run, text, lineStart).Run();
+bool RewriteVariables(const RunContext& run, std::string& text, std::size_t lineStart) {
+    return LineScan(run, text, lineStart).Run();
 }
 
 } // namespace scrivane

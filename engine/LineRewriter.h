@@ -9,7 +9,8 @@
 
 namespace scrivane {
 
-// Rewrites the line that stands in `text` from `lineStart` to its end.
-void RewriteVariables(const RunContext& run, std::string& text, std::size_t lineStart);
+// Rewrites the line that stands in `text` from `lineStart` to its end; true when its text
+// changed.
+bool RewriteVariables(const RunContext& run, std::string& text, std::size_t lineStart);
 
 } // namespace scrivane

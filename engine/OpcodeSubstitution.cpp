@@ -43,7 +43,7 @@ std::string CustomThreadLine(std::string_view name, std::string_view rest) {
     return line;
 }
 
-void SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
+LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     run.Report(run.tx("Найден опкод ") + line, 0, -1);
     const std::string label(LabelNameOf(line));
     const std::string key = UpperKey(label);
@@ -53,16 +53,16 @@ void SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
         it != names.storedName.end() && !it->second.empty()) {
         line = CustomThreadLine(it->second, StripOpcodeAndLabel(line, run.tables));
         run.Report(run.tx("Опкод заменён на Cleo-вариант опкода"), 0, n);
-        return;
+        return LineChange::Replaced;
     }
     if (const auto it = names.storedDecision.find(key); it != names.storedDecision.end()) {
         if (it->second == rcKeep) {
             run.Report(run.tx("Опкод пропущен"), 0, n);
-        } else {
-            line.clear();
-            run.Report(run.tx("Опкод удалён"), 0, n);
+            return LineChange::Kept;
         }
-        return;
+        line.clear();
+        run.Report(run.tx("Опкод удалён"), 0, n);
+        return LineChange::Deleted;
     }
 
     ReplaceQuestion q;
@@ -82,27 +82,28 @@ void SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     case rcReplace:
         line = CustomThreadLine(answer.name, StripOpcodeAndLabel(line, run.tables));
         run.Report(run.tx("Выбрано действие: заменить на Cleo-вариант опкода"), 0, n);
-        break;
+        return LineChange::Replaced;
     case rcKeep:
         names.storedDecision.try_emplace(key, rcKeep);
         run.Report(run.tx("Выбрано действие: ничего не делать"), 0, n);
-        break;
+        return LineChange::Kept;
     case rcDelete:
         names.storedDecision.try_emplace(key, rcDelete);
         line.clear();
         run.Report(run.tx("Выбрано действие: удалить строчку"), 0, n);
-        break;
+        return LineChange::Deleted;
     }
+    return LineChange::Kept;
 }
 
-void SubstituteMissionStart(RunContext& run, std::string& line, int n) {
+LineChange SubstituteMissionStart(RunContext& run, std::string& line, int n) {
     if (run.state.IsMission) {
         run.host.StartReportAlert();
         run.host.WarningBeep();
         run.Report(run.tx("Нельзя запустить миссию из миссии! (") + line +
                        run.tx(") Возможно, вы скопировали миссию вместе со стартером."),
                    1, n);
-        return;
+        return LineChange::Unchanged;
     }
     ReplaceQuestion q;
     q.caption = run.tx("Заменить? (Старт миссии)");
@@ -115,9 +116,11 @@ void SubstituteMissionStart(RunContext& run, std::string& line, int n) {
     q.isMissionStart = true;
     q.line = n;
     const ReplaceAnswer answer = run.host.AskReplace(q);
-    if (answer.choice == rcReplace) {
-        line = "0A94: start_custom_mission \"" + answer.name + "\"";
+    if (answer.choice != rcReplace) {
+        return LineChange::Kept;
     }
+    line = "0A94: start_custom_mission \"" + answer.name + "\"";
+    return LineChange::Replaced;
 }
 
 } // namespace
@@ -165,24 +168,23 @@ bool IsThreadOpcode(std::uint32_t opcode) {
     return opcode == 0x004E || opcode == 0x004F || opcode == 0x00D7 || opcode == 0x0417;
 }
 
-void SubstituteThreadOpcodes(RunContext& run, std::uint32_t opcode, std::string& line,
-                             std::size_t index) {
+LineChange SubstituteThreadOpcodes(RunContext& run, std::uint32_t opcode, std::string& line,
+                                   std::size_t index) {
     const int n = static_cast<int>(index + 1);
     switch (opcode) {
     case 0x004E:
-        if (!run.state.IsMission) {
-            line = "0A93: end_custom_thread";
+        if (run.state.IsMission) {
+            return LineChange::Unchanged;
         }
-        break;
+        line = "0A93: end_custom_thread";
+        return LineChange::Replaced;
     case 0x004F:
     case 0x00D7:
-        SubstituteThreadCreation(run, line, n);
-        break;
+        return SubstituteThreadCreation(run, line, n);
     case 0x0417:
-        SubstituteMissionStart(run, line, n);
-        break;
+        return SubstituteMissionStart(run, line, n);
     default:
-        break;
+        return LineChange::Unchanged;
     }
 }
 

@@ -21,8 +21,9 @@ std::string StripOpcodeAndLabel(std::string_view line, const ReferenceTables& ta
 bool IsThreadOpcode(std::uint32_t opcode);
 
 // Substitutes `opcode`, the opcode of `line` (0-based `index`), in place; may replace or empty
-// the line.
-void SubstituteThreadOpcodes(RunContext& run, std::uint32_t opcode, std::string& line,
-                             std::size_t index);
+// the line. Returns Replaced, Kept or Deleted, or Unchanged when the line is no substitution's
+// concern (an end of thread in a mission, a mission start inside a mission).
+LineChange SubstituteThreadOpcodes(RunContext& run, std::uint32_t opcode, std::string& line,
+                                   std::size_t index);
 
 } // namespace scrivane

@@ -2,6 +2,7 @@
 #include "AsciiCase.h"
 #include "Phases.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -174,7 +175,11 @@ private:
 
     void AddArray(bool global, std::string_view name, std::int64_t slots) {
         auto& list = global ? run_.state.GlobalVars : run_.state.LocalVars;
-        list.ValueAt(list.Add(name, slots)) = slots;
+        const std::size_t index = list.Add(name, slots);
+        list.ValueAt(index) = slots;
+        auto& flags = global ? run_.state.GlobalArrayFlags : run_.state.LocalArrayFlags;
+        flags.resize(std::max(flags.size(), index + 1));
+        flags[index] = true;
         const char* lead =
             global ? "  Обнаружен глобальный массив " : "  Обнаружен локальный массив ";
         Report(JoinText({tx()(lead), name, tx()(" с размером "), std::to_string(slots),

@@ -2,6 +2,8 @@
 // slot or replacement global.
 #include "Phases.h"
 
+#include <algorithm>
+
 namespace scrivane {
 namespace {
 
@@ -54,6 +56,9 @@ void WriteHeaderAndConstants(RunContext& run) {
         out += kCrLf;
     }
     out += "end\r\n\r\n";
+    // Every line so far is the header's; each ends in CR LF.
+    st.LineMap.assign(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')),
+                      ResultLine{});
 }
 
 } // namespace scrivane

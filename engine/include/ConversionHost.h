@@ -34,6 +34,33 @@ struct VariableRow {
     std::int32_t slot = 0; // globals only: the first slot given (0 for timers and status texts)
 };
 
+// What became of a source line in the result.
+enum class LineChange : std::uint8_t {
+    Added,     // the header and the constant block: no source line behind it
+    Unchanged, // the source line's text as it was
+    Rewritten, // globals became constants or slot references, or locals got new numbers
+    Replaced,  // the opcode was replaced by its CLEO variant
+    Kept,      // a thread creation or mission start left as it was: answered "keep", or a
+               // keep decision stored for its label
+    Deleted,   // the empty line that stands for a deleted thread creation
+};
+
+// One line of the result. A substitution's outcome (Replaced, Kept, Deleted) wins over a
+// rewrite of the same line's variables.
+struct ResultLine {
+    std::int32_t sourceLine = 0; // 1-based; 0 for an added line
+    std::uint16_t opcode = 0;    // Replaced, Kept, Deleted: the source line's opcode
+    LineChange change = LineChange::Added;
+};
+
+// What takes a slot of the slot map.
+enum class SlotHolderKind : std::uint8_t { Free, Local, LocalArray, Global, GlobalArray, Timer };
+
+struct SlotHolder {
+    SlotHolderKind kind = SlotHolderKind::Free;
+    std::string name; // as first written; "32@" or "33@" for a timer slot; empty when free
+};
+
 enum ReplaceChoice : std::uint8_t { rcReplace = 1, rcKeep = 2, rcDelete = 3 };
 
 // Everything the replacement dialog shows for one question.
@@ -72,11 +99,22 @@ public:
     virtual void ShowGlobals(const std::vector<VariableRow>& rows) = 0;
     // One flag per slot from 0: true when occupied.
     virtual void ShowSlots(const std::vector<bool>& occupied) = 0;
+    // Right after ShowSlots, one holder per slot of it: slots 32 and 33 are the timers'; a
+    // slot that locals share with gaps kept goes to a declared array first, otherwise to the
+    // first local in the table that takes it. A timer or status-text global maps to a
+    // replacement global and holds no slot.
+    virtual void ShowSlotHolders(const std::vector<SlotHolder>& /*holders*/) {}
     // Shows the replacement dialog modally and returns what the user chose.
     virtual ReplaceAnswer AskReplace(const ReplaceQuestion& question) = 0;
     // A mission started inside a mission: start the report alert and sound the warning beep.
     virtual void StartReportAlert() {}
     virtual void WarningBeep() {}
+    // Once after the last line is written and before the clean-up hands over the result: one
+    // entry per result line, in order (not called when the run stops on an error).
+    virtual void ShowLineMap(const std::vector<ResultLine>& /*lines*/) {}
+    // A host that has no use for the line map answers false: the run then neither keeps it
+    // (an entry per line, megabytes for a long source) nor calls ShowLineMap.
+    [[nodiscard]] virtual bool TakesLineMap() const { return true; }
     // The clean-up's last act: the result editor receives the text built so far (handed over,
     // not copied: a result can be as large as the source).
     virtual void SetResult(std::string resultText) = 0;

@@ -6,6 +6,8 @@
 //  * Everything observable goes through `host`, in the order the run produces it; the run
 //    keeps no state between calls.
 //  * The host is called only on the calling thread; the run starts no thread of its own.
+//  * After the last line, ShowLineMap tells where each result line came from; then the clean-up
+//    hands over the result.
 //  * Errors (EIncorrectSymbol, EConvertError) end the run after its clean-up: the host has
 //    received EndRun and SetResult with the text built so far (after the pieces it took, if it
 //    takes the result in pieces); the error then propagates.

@@ -19,6 +19,7 @@ public:
     void ShowLocals(const std::vector<VariableRow>& rows) override { locals = rows; }
     void ShowGlobals(const std::vector<VariableRow>& rows) override { globals = rows; }
     void ShowSlots(const std::vector<bool>& occupied) override { slots = occupied; }
+    void ShowSlotHolders(const std::vector<SlotHolder>& holders) override { slotHolders = holders; }
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override {
         questions.push_back(question);
         if (answers.empty()) {
@@ -28,6 +29,10 @@ public:
         answers.pop_front();
         return a;
     }
+    void ShowLineMap(const std::vector<ResultLine>& lines) override {
+        lineMap = lines;
+        ++lineMapCalls;
+    }
     void StartReportAlert() override { ++alerts; }
     void SetResult(std::string text) override { result = std::move(text); }
 
@@ -36,6 +41,9 @@ public:
     std::vector<VariableRow> locals;
     std::vector<VariableRow> globals;
     std::vector<bool> slots;
+    std::vector<SlotHolder> slotHolders;
+    std::vector<ResultLine> lineMap;
+    int lineMapCalls = 0;
     std::vector<ReplaceQuestion> questions;
     std::deque<ReplaceAnswer> answers;
     int alerts = 0;

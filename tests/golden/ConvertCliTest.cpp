@@ -159,12 +159,20 @@ TEST_F(ConvertCli, AReportOfMegabytesArrivesWholeAndInOrder) {
     for (std::string line; std::getline(report, line);) {
         lines.push_back(line);
     }
-    ASSERT_EQ(lines.size(), kVariables + 5U);
+    // Every global from $V32 on lies beyond slot 31 (slots 32 and 33 are the timers').
+    constexpr int kBeyond = kVariables - 32;
+    ASSERT_EQ(lines.size(), kVariables + 5U + kBeyond);
     EXPECT_EQ(lines.front(), R"({"level":0,"line":null,"message":"Сканирование кода..."})");
     for (int i = 0; i < kVariables; ++i) {
         ASSERT_EQ(lines[static_cast<std::size_t>(i) + 1],
                   R"({"level":0,"line":null,"message":"  Обнаружена глобальная переменная $V)" +
                       std::to_string(i) + R"( с размером 1"})");
+    }
+    for (int i = 32; i < kVariables; ++i) {
+        ASSERT_EQ(lines[static_cast<std::size_t>(kVariables + 4 + i - 32)],
+                  R"({"level":2,"line":null,"message":"Переменная $V)" + std::to_string(i) +
+                      " попадает в слот " + std::to_string(i + 2) +
+                      R"(, а потоку CLEO доступны только слоты 0..31"})");
     }
     EXPECT_EQ(lines.back(), R"({"level":0,"line":null,"message":"Преобразование..."})");
 }
