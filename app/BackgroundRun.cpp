@@ -90,7 +90,8 @@ public:
     }
 
 signals:
-    void Carry(const std::function<void()>& call);
+    // Unnamed: moc defines the signal with names of its own.
+    void Carry(const std::function<void()>&);
 };
 
 namespace {
