@@ -242,6 +242,42 @@ void TCodeEditor::keyPressEvent(QKeyEvent* event) {
     QsciScintilla::keyPressEvent(event);
 }
 
+QVariant TCodeEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImSurroundingText:
+        return CaretLineText();
+    case Qt::ImCursorPosition:
+        return CaretLineColumn(SendScintilla(SCI_GETCURRENTPOS));
+    case Qt::ImAnchorPosition:
+        return CaretLineColumn(SendScintilla(SCI_GETANCHOR));
+    default:
+        return QsciScintilla::inputMethodQuery(query);
+    }
+}
+
+QByteArray TCodeEditor::TextRange(long start, long end) const {
+    // The range is copied with a terminating NUL.
+    QByteArray bytes(static_cast<qsizetype>(end - start) + 1, '\0');
+    SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
+    bytes.chop(1);
+    return bytes;
+}
+
+QString TCodeEditor::CaretLineText() const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    return QString::fromUtf8(TextRange(SendScintilla(SCI_POSITIONFROMLINE, line),
+                                       SendScintilla(SCI_GETLINEENDPOSITION, line)));
+}
+
+// A position outside the caret's line, as an anchor may be, is taken to the line's nearer end.
+int TCodeEditor::CaretLineColumn(long position) const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    return static_cast<int>(
+        QString::fromUtf8(TextRange(start, std::clamp(position, start, end))).size());
+}
+
 // End goes first to the end of the line's text without its trailing blanks and tabs.
 bool TCodeEditor::MoveToTextEnd(bool extend) {
     int line = 0;

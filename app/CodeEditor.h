@@ -65,6 +65,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // An input method is told about the caret's line only. QScintilla would hand it the caret's
+    // paragraph, which in a script without blank lines is the whole text, after every key.
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -74,6 +77,10 @@ private:
     void RefreshGutter();
     [[nodiscard]] QString MarginTextOf(int line) const;
     bool MoveToTextEnd(bool extend);
+    // The caret's line (without its end), and where `position` falls in it, in characters.
+    [[nodiscard]] QString CaretLineText() const;
+    [[nodiscard]] QByteArray TextRange(long start, long end) const;
+    [[nodiscard]] int CaretLineColumn(long position) const;
     // Accepts or refuses a drag of files; false when the drag carries none.
     [[nodiscard]] bool TakeFileDrag(QDragMoveEvent* event) const;
     [[nodiscard]] bool CarriesFiles(const QMimeData* mime) const;
