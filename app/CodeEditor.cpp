@@ -104,28 +104,68 @@ void TCodeEditor::SetPlainText(const QString& text) {
 }
 
 void TCodeEditor::SetUtf8Text(std::string_view utf8) {
-    BeginReplace(utf8.size());
+    // In one piece, nothing would spread the old text's deletion.
+    StartReplace(utf8.size(), false);
     AppendUtf8(utf8);
     EndReplace();
 }
 
+// Deleting the whole text makes Scintilla free its text and style buffers, and the fresh ones
+// of a large text take the window's thread long to fault in page by page. So a text about as
+// large as the old one goes in ahead of it, and the old text goes a share with each piece: the
+// buffers stay, and the deletion is spread over the pieces.
 void TCodeEditor::BeginReplace(std::size_t expectedBytes) {
+    StartReplace(expectedBytes, true);
+}
+
+void TCodeEditor::StartReplace(std::size_t expectedBytes, bool keepBuffers) {
     readOnlyBeforeReplace_ = isReadOnly();
     setReadOnly(false);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    SendScintilla(SCI_CLEARALL);
+    const auto oldBytes = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+    if (!keepBuffers || oldBytes / 2 > expectedBytes) {
+        SendScintilla(SCI_CLEARALL);
+        oldBytesLeft_ = 0;
+    } else {
+        oldBytesLeft_ = oldBytes;
+        SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    }
+    expectedBytesLeft_ = expectedBytes;
     // Growing the text buffer piece by piece would copy it whole each time it fills up.
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(std::max(expectedBytes, oldBytes)));
     setReadOnly(true);
 }
 
 void TCodeEditor::AppendUtf8(std::string_view utf8) {
     setReadOnly(false);
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+    // The old text's share goes first, at least as many bytes as come in, so that the text
+    // never outgrows the buffers; all of it is gone once the expected bytes are in.
+    const std::size_t share =
+        utf8.size() >= expectedBytesLeft_
+            ? oldBytesLeft_
+            : std::max(utf8.size(), oldBytesLeft_ * utf8.size() / expectedBytesLeft_);
+    DropOldBytes(std::min(share, oldBytesLeft_));
+    expectedBytesLeft_ -= std::min(utf8.size(), expectedBytesLeft_);
+    const long at = SendScintilla(SCI_GETLENGTH) - static_cast<long>(oldBytesLeft_);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(at), at);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
     setReadOnly(true);
 }
 
+void TCodeEditor::DropOldBytes(std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    const long end = SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(end) - oldBytesLeft_,
+                  static_cast<long>(count));
+    oldBytesLeft_ -= count;
+}
+
 void TCodeEditor::EndReplace() {
+    setReadOnly(false);
+    DropOldBytes(oldBytesLeft_);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);

@@ -32,8 +32,8 @@ public:
     void SetUtf8Text(std::string_view utf8);
     // The same piece by piece, so that the caller can let events through between the pieces:
     // BeginReplace, AppendUtf8 for each piece, EndReplace. Until EndReplace the editor takes
-    // no typing and records nothing to undo. `expectedBytes` is the whole text's size, as far
-    // as the caller knows it.
+    // no typing and records nothing to undo, and what is left of the old text may show after
+    // the pieces. `expectedBytes` is the whole text's size, as far as the caller knows it.
     void BeginReplace(std::size_t expectedBytes);
     void AppendUtf8(std::string_view utf8);
     void EndReplace();
@@ -77,6 +77,10 @@ private:
     void RefreshGutter();
     [[nodiscard]] QString MarginTextOf(int line) const;
     bool MoveToTextEnd(bool extend);
+    // BeginReplace; with `keepBuffers` the old text goes piece by piece as the new one comes.
+    void StartReplace(std::size_t expectedBytes, bool keepBuffers);
+    // Deletes `count` bytes from the start of what is left of the text being replaced.
+    void DropOldBytes(std::size_t count);
     // The caret's line (without its end), and where `position` falls in it, in characters.
     [[nodiscard]] QString CaretLineText() const;
     [[nodiscard]] QByteArray TextRange(long start, long end) const;
@@ -92,6 +96,10 @@ private:
     QMenu* contextMenu_ = nullptr;
     bool numbering_ = false;
     bool readOnlyBeforeReplace_ = false;
+    // While a text is being replaced: the old text's bytes still after the new pieces, and the
+    // new text's bytes still expected.
+    std::size_t oldBytesLeft_ = 0;
+    std::size_t expectedBytesLeft_ = 0;
     bool watching_ = false;
     int digits_ = 4;
 };

@@ -53,6 +53,57 @@ private slots:
         QTEST(AskInputMethod(*editor_, Qt::ImAnchorPosition).toInt(), "anchorColumn");
     }
 
+    // The new text arrives in pieces, its size known roughly or not at all; whatever the old
+    // text was, the editor ends with the new text alone, nothing to undo, unmodified, the caret
+    // at the start and read-only as it was.
+    void ReplacedTextLeavesNoTrace_data() {
+        QTest::addColumn<QByteArray>("oldText");
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<int>("expectedBytes");
+        QTest::addColumn<bool>("readOnly");
+        const QByteArray longOld = QByteArray("0001: wait 0 {old}\n").repeated(40);
+        const QList<QByteArray> threePieces{"0002: x\n", "Привет\n", "{$CLEO}\nend"};
+        QTest::newRow("empty editor") << QByteArray() << threePieces << 30 << false;
+        QTest::newRow("old text about as long")
+            << QByteArray("abc\ndef\nghi\njkl\nmnopqrst") << threePieces << 30 << true;
+        QTest::newRow("old text far longer") << longOld << threePieces << 30 << false;
+        QTest::newRow("size underestimated")
+            << QByteArray("abc\ndef\nghi\njkl\nmnopqrst") << threePieces << 13 << true;
+        QTest::newRow("size overestimated") << longOld << threePieces << 5000 << false;
+        QTest::newRow("old text with CR LF and letters")
+            << QByteArray("Привет\r\nмир\r\n").repeated(20) << QList<QByteArray>{"a\r", "\nb"}
+            << 300 << false;
+        QTest::newRow("no pieces") << longOld << QList<QByteArray>{} << 10 << false;
+    }
+
+    void ReplacedTextLeavesNoTrace() {
+        QFETCH(QByteArray, oldText);
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(int, expectedBytes);
+        QFETCH(bool, readOnly);
+        editor_->SetUtf8Text({oldText.constData(), static_cast<std::size_t>(oldText.size())});
+        editor_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                               static_cast<unsigned long>(oldText.size()));
+        editor_->insert(QStringLiteral("typed"));
+        editor_->setReadOnly(readOnly);
+        editor_->BeginReplace(static_cast<std::size_t>(expectedBytes));
+        QByteArray whole;
+        for (const QByteArray& piece : pieces) {
+            editor_->AppendUtf8({piece.constData(), static_cast<std::size_t>(piece.size())});
+            whole += piece;
+            QVERIFY(editor_->Utf8View().starts_with(whole.toStdString()));
+        }
+        editor_->EndReplace();
+        QCOMPARE(QByteArray(editor_->Utf8View().data(),
+                            static_cast<qsizetype>(editor_->Utf8View().size())),
+                 whole);
+        QVERIFY(!editor_->isUndoAvailable());
+        QVERIFY(!editor_->isModified());
+        QCOMPARE(editor_->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 0L);
+        QCOMPARE(editor_->SendScintilla(QsciScintillaBase::SCI_GETANCHOR), 0L);
+        QCOMPARE(editor_->isReadOnly(), readOnly);
+    }
+
 private:
     TSannyHighlighter highlighter_;
     std::unique_ptr<TCodeEditor> editor_;
