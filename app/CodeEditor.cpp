@@ -21,6 +21,10 @@ QFont EditorFont(int pointSize) {
     return font;
 }
 
+// The notices the editor always listens to: they say where the text is about to change.
+constexpr unsigned long kChangeNotices =
+    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+
 int DigitCount(int number) {
     int digits = 1;
     for (; number >= 10; number /= 10) {
@@ -46,10 +50,16 @@ TCodeEditor::TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidge
     connect(this, &QsciScintilla::textChanged, this, [this] {
         if (watching_) {
             watching_ = false;
-            SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+            SendScintilla(SCI_SETMODEVENTMASK, kChangeNotices);
             emit Edited();
         }
     });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                if ((static_cast<unsigned long>(type) & kChangeNotices) != 0) {
+                    lexer_->TextChanging(position);
+                }
+            });
 }
 
 void TCodeEditor::SetUpView(const Options& options) {
@@ -73,10 +83,11 @@ void TCodeEditor::SetUpView(const Options& options) {
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     SendScintilla(SCI_SETMOUSEDOWNCAPTURES, 1UL);
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
-    // QScintilla answers every insertion notice by counting characters from the start of the
-    // document, which makes typing in a large file slow. Nothing here needs the notices: the
-    // gutter follows SCN_UPDATEUI and styling follows SCN_STYLENEEDED.
-    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    // QScintilla answers every insertion and deletion notice by counting characters from the
+    // start of the document, which makes typing in a large file slow. The gutter follows
+    // SCN_UPDATEUI and styling SCN_STYLENEEDED; the lexer needs only to hear where the text is
+    // about to change, which QScintilla passes on as it is.
+    SendScintilla(SCI_SETMODEVENTMASK, kChangeNotices);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     viewport()->setAcceptDrops(true);
 }
@@ -198,8 +209,7 @@ void TCodeEditor::ShowLine(int line) {
 
 void TCodeEditor::WatchNextChange() {
     watching_ = true;
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT));
+    SendScintilla(SCI_SETMODEVENTMASK, kChangeNotices | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
 }
 
 void TCodeEditor::SetNumbering(bool shown) {

@@ -4,10 +4,58 @@
 
 #include <QInputMethodQueryEvent>
 #include <QTest>
+#include <functional>
 
 using namespace scrivane;
 
 namespace {
+
+// Lines that open, carry, close and only seem to open brace comments, repeated so that the
+// view can stand thousands of lines below the styled part.
+QByteArray BraceLines(int repeats) {
+    const QByteArray lines[] = {
+        "0001: wait 0",
+        "{ a comment",
+        "  still in it ' { \"",
+        "} $X = 1 {inline} 'string {'",
+        "0002: 'a{b' // {",
+        "; {",
+        "{$CLEO .cs}",
+        "{$UNCLOSED",
+        QByteArray("a\0{", 3),
+        "{ x } {",
+        "y }\r",
+        "\"q\\\"{\"",
+        "Привет {",
+        "}",
+        QByteArray("{ y \0 }", 7),
+    };
+    QByteArray text;
+    for (int i = 0; i < repeats; ++i) {
+        for (const QByteArray& line : lines) {
+            text += line + '\n';
+        }
+    }
+    return text;
+}
+
+QByteArray StylesOf(TCodeEditor& editor, long from, long to) {
+    QByteArray styles;
+    for (long pos = from; pos < to; ++pos) {
+        styles += static_cast<char>(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT,
+                                                         static_cast<unsigned long>(pos)));
+    }
+    return styles;
+}
+
+void ColourFromTheStart(TCodeEditor& editor) {
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+}
+
+void ShowFromLine(TCodeEditor& editor, long line) {
+    editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                         static_cast<unsigned long>(line));
+}
 
 QVariant AskInputMethod(QWidget& editor, Qt::InputMethodQuery query) {
     QInputMethodQueryEvent event(query);
@@ -51,6 +99,49 @@ private slots:
         QTEST(AskInputMethod(*editor_, Qt::ImSurroundingText).toString(), "line");
         QTEST(AskInputMethod(*editor_, Qt::ImCursorPosition).toInt(), "caretColumn");
         QTEST(AskInputMethod(*editor_, Qt::ImAnchorPosition).toInt(), "anchorColumn");
+    }
+
+    // Lines shown far below the styled part are coloured as if every line above had been styled;
+    // so are the lines passed over when they come into view, and after edits above the view.
+    void LinesFarBelowColourAsAfterFullStyling() {
+        const QByteArray text = BraceLines(400);
+        TCodeEditor whole(highlighter_, TCodeEditor::Options{}, nullptr);
+        whole.SetUtf8Text({text.constData(), static_cast<std::size_t>(text.size())});
+        editor_->SetUtf8Text({text.constData(), static_cast<std::size_t>(text.size())});
+        const long length = editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        const auto compareFrom = [&](long line) {
+            ShowFromLine(*editor_, line);
+            QCOMPARE(editor_->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), line);
+            ColourFromTheStart(whole);
+            ColourFromTheStart(*editor_);
+            const long from = editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                                     static_cast<unsigned long>(line));
+            QCOMPARE(StylesOf(*editor_, from, length), StylesOf(whole, from, length));
+        };
+        // Every 15th line follows the line that a NUL leaves inside a comment.
+        compareFrom(5100);
+        // Nothing above the view was styled on the way.
+        QCOMPARE(editor_->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), 0L);
+        compareFrom(3000);
+        compareFrom(1500);
+        const auto edit = [&](const std::function<void(TCodeEditor&)>& change) {
+            change(whole);
+            change(*editor_);
+        };
+        // A quote before the brace of the line above the view: that line leaves no comment.
+        edit([](TCodeEditor& editor) {
+            const long at = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 5099UL);
+            editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(at),
+                                 "'");
+        });
+        compareFrom(5100);
+        edit([](TCodeEditor& editor) {
+            const long at = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 4000UL);
+            editor.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(at),
+                                 3L);
+        });
+        compareFrom(5100);
+        compareFrom(4500);
     }
 
     // The new text arrives in pieces, its size known roughly or not at all; whatever the old
