@@ -47,17 +47,15 @@ TCodeEditor::TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidge
     gutterStyle_.setColor(QColor(Qt::black));
     gutterStyle_.setPaper(QApplication::palette().color(QPalette::Button));
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { RefreshGutter(); });
-    connect(this, &QsciScintilla::textChanged, this, [this] {
-        if (watching_) {
-            watching_ = false;
-            SendScintilla(SCI_SETMODEVENTMASK, kChangeNotices);
-            emit Edited();
-        }
-    });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int, int, int, int, int, int, int) {
-                if ((static_cast<unsigned long>(type) & kChangeNotices) != 0) {
-                    lexer_->TextChanging(position);
+                if ((static_cast<unsigned long>(type) & kChangeNotices) == 0) {
+                    return;
+                }
+                lexer_->TextChanging(position);
+                if (watching_) {
+                    watching_ = false;
+                    emit Edited();
                 }
             });
 }
@@ -85,8 +83,8 @@ void TCodeEditor::SetUpView(const Options& options) {
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
     // QScintilla answers every insertion and deletion notice by counting characters from the
     // start of the document, which makes typing in a large file slow. The gutter follows
-    // SCN_UPDATEUI and styling SCN_STYLENEEDED; the lexer needs only to hear where the text is
-    // about to change, which QScintilla passes on as it is.
+    // SCN_UPDATEUI and styling SCN_STYLENEEDED; the lexer and WatchNextChange need only to hear
+    // where the text is about to change, which QScintilla passes on as it is.
     SendScintilla(SCI_SETMODEVENTMASK, kChangeNotices);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     viewport()->setAcceptDrops(true);
@@ -209,7 +207,6 @@ void TCodeEditor::ShowLine(int line) {
 
 void TCodeEditor::WatchNextChange() {
     watching_ = true;
-    SendScintilla(SCI_SETMODEVENTMASK, kChangeNotices | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
 }
 
 void TCodeEditor::SetNumbering(bool shown) {

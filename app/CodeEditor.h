@@ -53,8 +53,7 @@ public:
 
     // Selects a line (1-based, kept inside the text) and scrolls it to the middle of the view.
     void ShowLine(int line);
-    // Edited is emitted once, at the text's next change after this call. Listening to every change
-    // would slow typing in large files, so the editor listens only until that change.
+    // Edited is emitted once, as the text is about to change next after this call.
     void WatchNextChange();
 
 signals:

@@ -14,6 +14,8 @@ constexpr long kLinesStyledAboveView = 2000;
 // The text passed over is read in pieces of about this many bytes, and its range remembered at
 // the end of each.
 constexpr long kPassedPiece = 1L << 20;
+// Ranges found closer than this to one another are not all kept.
+constexpr long kNearRange = kPassedPiece / 16;
 
 QColor ToQColor(TColor color) {
     return {RedOf(color), GreenOf(color), BlueOf(color)};
@@ -209,15 +211,16 @@ std::intptr_t TSannyQsciLexer::LexedRange(std::string_view line, std::intptr_t r
     return scanner_.GetRange();
 }
 
+// A range found near another replaces it, so that scrolling line by line keeps few of them.
 void TSannyQsciLexer::RememberRange(long position, std::intptr_t range) {
-    const auto at = std::lower_bound(
-        knownRanges_.begin(), knownRanges_.end(), position,
-        [](const std::pair<long, std::intptr_t>& known, long p) { return known.first < p; });
-    if (at != knownRanges_.end() && at->first == position) {
-        at->second = range;
-    } else {
-        knownRanges_.insert(at, {position, range});
-    }
+    const auto near = [&](long at) {
+        return std::lower_bound(
+            knownRanges_.begin(), knownRanges_.end(), at,
+            [](const std::pair<long, std::intptr_t>& known, long p) { return known.first < p; });
+    };
+    const auto first = near(position - kNearRange);
+    const auto at = knownRanges_.erase(first, near(position + kNearRange));
+    knownRanges_.insert(at, {position, range});
 }
 
 void TSannyQsciLexer::StyleLine(long line, long lineStart, long nextLineStart) {
