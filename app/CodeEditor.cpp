@@ -25,6 +25,10 @@ QFont EditorFont(int pointSize) {
 constexpr unsigned long kChangeNotices =
     QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 
+// An old text from this size on goes piece by piece in BeginReplace: below it, freeing and
+// faulting in the buffers takes less time than deleting the text.
+constexpr std::size_t kKeptBuffersFrom = std::size_t{8} << 20;
+
 int DigitCount(int number) {
     int digits = 1;
     for (; number >= 10; number /= 10) {
@@ -121,8 +125,8 @@ void TCodeEditor::SetUtf8Text(std::string_view utf8) {
 
 // Deleting the whole text makes Scintilla free its text and style buffers, and the fresh ones
 // of a large text take the window's thread long to fault in page by page. So a text about as
-// large as the old one goes in ahead of it, and the old text goes a share with each piece: the
-// buffers stay, and the deletion is spread over the pieces.
+// large as a large old one goes in ahead of it, and the old text goes a share with each piece:
+// the buffers stay, and the deletion is spread over the pieces.
 void TCodeEditor::BeginReplace(std::size_t expectedBytes) {
     StartReplace(expectedBytes, true);
 }
@@ -132,7 +136,7 @@ void TCodeEditor::StartReplace(std::size_t expectedBytes, bool keepBuffers) {
     setReadOnly(false);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     const auto oldBytes = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
-    if (!keepBuffers || oldBytes / 2 > expectedBytes) {
+    if (!keepBuffers || oldBytes < kKeptBuffersFrom || oldBytes / 2 > expectedBytes) {
         SendScintilla(SCI_CLEARALL);
         oldBytesLeft_ = 0;
     } else {

@@ -32,8 +32,9 @@ public:
     void SetUtf8Text(std::string_view utf8);
     // The same piece by piece, so that the caller can let events through between the pieces:
     // BeginReplace, AppendUtf8 for each piece, EndReplace. Until EndReplace the editor takes
-    // no typing and records nothing to undo, and what is left of the old text may show after
-    // the pieces. `expectedBytes` is the whole text's size, as far as the caller knows it.
+    // no typing and records nothing to undo. An old text of 8 MiB or more, replaced by one at
+    // least half as large, goes a share with each piece, and what is left of it shows after the
+    // pieces. `expectedBytes` is the whole text's size, as far as the caller knows it.
     void BeginReplace(std::size_t expectedBytes);
     void AppendUtf8(std::string_view utf8);
     void EndReplace();

@@ -152,19 +152,27 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("pieces");
         QTest::addColumn<int>("expectedBytes");
         QTest::addColumn<bool>("readOnly");
-        const QByteArray longOld = QByteArray("0001: wait 0 {old}\n").repeated(40);
-        const QList<QByteArray> threePieces{"0002: x\n", "Привет\n", "{$CLEO}\nend"};
-        QTest::newRow("empty editor") << QByteArray() << threePieces << 30 << false;
-        QTest::newRow("old text about as long")
-            << QByteArray("abc\ndef\nghi\njkl\nmnopqrst") << threePieces << 30 << true;
-        QTest::newRow("old text far longer") << longOld << threePieces << 30 << false;
-        QTest::newRow("size underestimated")
-            << QByteArray("abc\ndef\nghi\njkl\nmnopqrst") << threePieces << 13 << true;
-        QTest::newRow("size overestimated") << longOld << threePieces << 5000 << false;
+        const QList<QByteArray> small{"0002: x\n", "Привет\n", "{$CLEO}\nend"};
+        // Large enough for the old text to go piece by piece.
+        constexpr int kLarge = 9 << 20;
+        const QByteArray largeOld = QByteArray("0001: wait 0 {old}\n").repeated(kLarge / 19);
+        const QList<QByteArray> large{QByteArray("0002: x\n").repeated(kLarge / 16),
+                                      QByteArray("Привет\n").repeated(kLarge / 26),
+                                      QByteArray("{$CLEO}\nend")};
+        int largeBytes = 0;
+        for (const QByteArray& piece : large) {
+            largeBytes += static_cast<int>(piece.size());
+        }
+        QTest::newRow("empty editor") << QByteArray() << small << 30 << false;
+        QTest::newRow("small old text") << QByteArray("abc\ndef\nghi") << small << 30 << true;
+        QTest::newRow("large old text, far longer") << largeOld << small << 30 << false;
+        QTest::newRow("large old text, about as long") << largeOld << large << largeBytes << true;
+        QTest::newRow("size underestimated") << largeOld << large << kLarge / 2 << false;
+        QTest::newRow("size overestimated") << largeOld << large << largeBytes * 3 << false;
         QTest::newRow("old text with CR LF and letters")
-            << QByteArray("Привет\r\nмир\r\n").repeated(20) << QList<QByteArray>{"a\r", "\nb"}
-            << 300 << false;
-        QTest::newRow("no pieces") << longOld << QList<QByteArray>{} << 10 << false;
+            << QByteArray("Привет\r\nмир\r\n").repeated(kLarge / 20)
+            << QList<QByteArray>{QByteArray("a\r").repeated(kLarge / 2), "\nb"} << kLarge << false;
+        QTest::newRow("no pieces") << largeOld << QList<QByteArray>{} << kLarge << false;
     }
 
     void ReplacedTextLeavesNoTrace() {
@@ -182,7 +190,8 @@ private slots:
         for (const QByteArray& piece : pieces) {
             editor_->AppendUtf8({piece.constData(), static_cast<std::size_t>(piece.size())});
             whole += piece;
-            QVERIFY(editor_->Utf8View().starts_with(whole.toStdString()));
+            QVERIFY(editor_->Utf8View().starts_with(
+                std::string_view(whole.constData(), static_cast<std::size_t>(whole.size()))));
         }
         editor_->EndReplace();
         QCOMPARE(QByteArray(editor_->Utf8View().data(),
