@@ -21,6 +21,14 @@ QFont EditorFont(int pointSize) {
     return font;
 }
 
+// The notices the editor always listens to: they say where the text is about to change.
+constexpr unsigned long kChangeNotices =
+    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+
+// An old text from this size on goes piece by piece in BeginReplace: below it, freeing and
+// faulting in the buffers takes less time than deleting the text.
+constexpr std::size_t kKeptBuffersFrom = std::size_t{8} << 20;
+
 int DigitCount(int number) {
     int digits = 1;
     for (; number >= 10; number /= 10) {
@@ -43,13 +51,17 @@ TCodeEditor::TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidge
     gutterStyle_.setColor(QColor(Qt::black));
     gutterStyle_.setPaper(QApplication::palette().color(QPalette::Button));
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { RefreshGutter(); });
-    connect(this, &QsciScintilla::textChanged, this, [this] {
-        if (watching_) {
-            watching_ = false;
-            SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-            emit Edited();
-        }
-    });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                if ((static_cast<unsigned long>(type) & kChangeNotices) == 0) {
+                    return;
+                }
+                lexer_->TextChanging(position);
+                if (watching_) {
+                    watching_ = false;
+                    emit Edited();
+                }
+            });
 }
 
 void TCodeEditor::SetUpView(const Options& options) {
@@ -73,10 +85,11 @@ void TCodeEditor::SetUpView(const Options& options) {
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     SendScintilla(SCI_SETMOUSEDOWNCAPTURES, 1UL);
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
-    // QScintilla answers every insertion notice by counting characters from the start of the
-    // document, which makes typing in a large file slow. Nothing here needs the notices: the
-    // gutter follows SCN_UPDATEUI and styling follows SCN_STYLENEEDED.
-    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    // QScintilla answers every insertion and deletion notice by counting characters from the
+    // start of the document, which makes typing in a large file slow. The gutter follows
+    // SCN_UPDATEUI and styling SCN_STYLENEEDED; the lexer and WatchNextChange need only to hear
+    // where the text is about to change, which QScintilla passes on as it is.
+    SendScintilla(SCI_SETMODEVENTMASK, kChangeNotices);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     viewport()->setAcceptDrops(true);
 }
@@ -104,28 +117,68 @@ void TCodeEditor::SetPlainText(const QString& text) {
 }
 
 void TCodeEditor::SetUtf8Text(std::string_view utf8) {
-    BeginReplace(utf8.size());
+    // In one piece, nothing would spread the old text's deletion.
+    StartReplace(utf8.size(), false);
     AppendUtf8(utf8);
     EndReplace();
 }
 
+// Deleting the whole text makes Scintilla free its text and style buffers, and the fresh ones
+// of a large text take the window's thread long to fault in page by page. So a text about as
+// large as a large old one goes in ahead of it, and the old text goes a share with each piece:
+// the buffers stay, and the deletion is spread over the pieces.
 void TCodeEditor::BeginReplace(std::size_t expectedBytes) {
+    StartReplace(expectedBytes, true);
+}
+
+void TCodeEditor::StartReplace(std::size_t expectedBytes, bool keepBuffers) {
     readOnlyBeforeReplace_ = isReadOnly();
     setReadOnly(false);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    SendScintilla(SCI_CLEARALL);
+    const auto oldBytes = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+    if (!keepBuffers || oldBytes < kKeptBuffersFrom || oldBytes / 2 > expectedBytes) {
+        SendScintilla(SCI_CLEARALL);
+        oldBytesLeft_ = 0;
+    } else {
+        oldBytesLeft_ = oldBytes;
+        SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    }
+    expectedBytesLeft_ = expectedBytes;
     // Growing the text buffer piece by piece would copy it whole each time it fills up.
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(std::max(expectedBytes, oldBytes)));
     setReadOnly(true);
 }
 
 void TCodeEditor::AppendUtf8(std::string_view utf8) {
     setReadOnly(false);
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+    // The old text's share goes first, at least as many bytes as come in, so that the text
+    // never outgrows the buffers; all of it is gone once the expected bytes are in.
+    const std::size_t share =
+        utf8.size() >= expectedBytesLeft_
+            ? oldBytesLeft_
+            : std::max(utf8.size(), oldBytesLeft_ * utf8.size() / expectedBytesLeft_);
+    DropOldBytes(std::min(share, oldBytesLeft_));
+    expectedBytesLeft_ -= std::min(utf8.size(), expectedBytesLeft_);
+    const long at = SendScintilla(SCI_GETLENGTH) - static_cast<long>(oldBytesLeft_);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(at), at);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
     setReadOnly(true);
 }
 
+void TCodeEditor::DropOldBytes(std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    const long end = SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(end) - oldBytesLeft_,
+                  static_cast<long>(count));
+    oldBytesLeft_ -= count;
+}
+
 void TCodeEditor::EndReplace() {
+    setReadOnly(false);
+    DropOldBytes(oldBytesLeft_);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
@@ -158,8 +211,6 @@ void TCodeEditor::ShowLine(int line) {
 
 void TCodeEditor::WatchNextChange() {
     watching_ = true;
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT));
 }
 
 void TCodeEditor::SetNumbering(bool shown) {
@@ -240,6 +291,42 @@ void TCodeEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QsciScintilla::keyPressEvent(event);
+}
+
+QVariant TCodeEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImSurroundingText:
+        return CaretLineText();
+    case Qt::ImCursorPosition:
+        return CaretLineColumn(SendScintilla(SCI_GETCURRENTPOS));
+    case Qt::ImAnchorPosition:
+        return CaretLineColumn(SendScintilla(SCI_GETANCHOR));
+    default:
+        return QsciScintilla::inputMethodQuery(query);
+    }
+}
+
+QByteArray TCodeEditor::TextRange(long start, long end) const {
+    // The range is copied with a terminating NUL.
+    QByteArray bytes(static_cast<qsizetype>(end - start) + 1, '\0');
+    SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
+    bytes.chop(1);
+    return bytes;
+}
+
+QString TCodeEditor::CaretLineText() const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    return QString::fromUtf8(TextRange(SendScintilla(SCI_POSITIONFROMLINE, line),
+                                       SendScintilla(SCI_GETLINEENDPOSITION, line)));
+}
+
+// A position outside the caret's line, as an anchor may be, is taken to the line's nearer end.
+int TCodeEditor::CaretLineColumn(long position) const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    return static_cast<int>(
+        QString::fromUtf8(TextRange(start, std::clamp(position, start, end))).size());
 }
 
 // End goes first to the end of the line's text without its trailing blanks and tabs.

@@ -32,8 +32,9 @@ public:
     void SetUtf8Text(std::string_view utf8);
     // The same piece by piece, so that the caller can let events through between the pieces:
     // BeginReplace, AppendUtf8 for each piece, EndReplace. Until EndReplace the editor takes
-    // no typing and records nothing to undo. `expectedBytes` is the whole text's size, as far
-    // as the caller knows it.
+    // no typing and records nothing to undo. An old text of 8 MiB or more, replaced by one at
+    // least half as large, goes a share with each piece, and what is left of it shows after the
+    // pieces. `expectedBytes` is the whole text's size, as far as the caller knows it.
     void BeginReplace(std::size_t expectedBytes);
     void AppendUtf8(std::string_view utf8);
     void EndReplace();
@@ -53,8 +54,7 @@ public:
 
     // Selects a line (1-based, kept inside the text) and scrolls it to the middle of the view.
     void ShowLine(int line);
-    // Edited is emitted once, at the text's next change after this call. Listening to every change
-    // would slow typing in large files, so the editor listens only until that change.
+    // Edited is emitted once, as the text is about to change next after this call.
     void WatchNextChange();
 
 signals:
@@ -65,6 +65,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // An input method is told about the caret's line only. QScintilla would hand it the caret's
+    // paragraph, which in a script without blank lines is the whole text, after every key.
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -74,6 +77,14 @@ private:
     void RefreshGutter();
     [[nodiscard]] QString MarginTextOf(int line) const;
     bool MoveToTextEnd(bool extend);
+    // BeginReplace; with `keepBuffers` the old text goes piece by piece as the new one comes.
+    void StartReplace(std::size_t expectedBytes, bool keepBuffers);
+    // Deletes `count` bytes from the start of what is left of the text being replaced.
+    void DropOldBytes(std::size_t count);
+    // The caret's line (without its end), and where `position` falls in it, in characters.
+    [[nodiscard]] QString CaretLineText() const;
+    [[nodiscard]] QByteArray TextRange(long start, long end) const;
+    [[nodiscard]] int CaretLineColumn(long position) const;
     // Accepts or refuses a drag of files; false when the drag carries none.
     [[nodiscard]] bool TakeFileDrag(QDragMoveEvent* event) const;
     [[nodiscard]] bool CarriesFiles(const QMimeData* mime) const;
@@ -85,6 +96,10 @@ private:
     QMenu* contextMenu_ = nullptr;
     bool numbering_ = false;
     bool readOnlyBeforeReplace_ = false;
+    // While a text is being replaced: the old text's bytes still after the new pieces, and the
+    // new text's bytes still expected.
+    std::size_t oldBytesLeft_ = 0;
+    std::size_t expectedBytesLeft_ = 0;
     bool watching_ = false;
     int digits_ = 4;
 };

@@ -1,11 +1,21 @@
 #include "SannyQsciLexer.h"
 
+#include "BraceRanges.h"
 #include "TextEncoding.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <algorithm>
 
 namespace scrivane {
 namespace {
+
+// Lines above the shown ones that are styled on the way to them; more are passed over.
+constexpr long kLinesStyledAboveView = 2000;
+// The text passed over is read in pieces of about this many bytes, and its range remembered at
+// the end of each.
+constexpr long kPassedPiece = 1L << 20;
+// Ranges found closer than this to one another are not all kept.
+constexpr long kNearRange = kPassedPiece / 16;
 
 QColor ToQColor(TColor color) {
     return {RedOf(color), GreenOf(color), BlueOf(color)};
@@ -99,6 +109,18 @@ void TSannyQsciLexer::SetBaseFont(const QFont& font) {
     AttributesChanged();
 }
 
+void TSannyQsciLexer::SetEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    knownRanges_.clear();
+}
+
+void TSannyQsciLexer::TextChanging(long position) {
+    const auto changed = std::lower_bound(
+        knownRanges_.begin(), knownRanges_.end(), position,
+        [](const std::pair<long, std::intptr_t>& known, long at) { return known.first < at; });
+    knownRanges_.erase(changed, knownRanges_.end());
+}
+
 void TSannyQsciLexer::AttributesChanged() {
     for (int style = 0; style < kStyleCount; ++style) {
         emit colorChanged(defaultColor(style), style);
@@ -118,7 +140,16 @@ void TSannyQsciLexer::styleText(int start, int end) {
     const long lineCount = send(QsciScintillaBase::SCI_GETLINECOUNT);
     long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
     const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, end);
-    scanner_.SetRange(line > 0 ? send(QsciScintillaBase::SCI_GETLINESTATE, line - 1) : 0);
+    std::intptr_t range = line > 0 ? send(QsciScintillaBase::SCI_GETLINESTATE, line - 1) : 0;
+    const long shown = send(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+                            send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+    const bool passOver = shown - line > kLinesStyledAboveView && shown <= lastLine;
+    if (passOver) {
+        range = RangeAt(send(QsciScintillaBase::SCI_POSITIONFROMLINE, line), range,
+                        send(QsciScintillaBase::SCI_POSITIONFROMLINE, shown));
+        line = shown;
+    }
+    scanner_.SetRange(range);
     for (; line <= lastLine && line < lineCount; ++line) {
         const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
         const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
@@ -133,6 +164,63 @@ void TSannyQsciLexer::styleText(int start, int end) {
         StyleLine(line, lineStart, next);
         send(QsciScintillaBase::SCI_SETLINESTATE, line, scanner_.GetRange());
     }
+    if (passOver) {
+        // Scintilla asks again from the lines passed over, whenever more is shown.
+        startStyling(start);
+    }
+}
+
+std::intptr_t TSannyQsciLexer::RangeAt(long from, std::intptr_t range, long to) {
+    QsciScintilla* ed = editor();
+    const auto known = std::upper_bound(
+        knownRanges_.begin(), knownRanges_.end(), to,
+        [](long at, const std::pair<long, std::intptr_t>& mark) { return at < mark.first; });
+    if (known != knownRanges_.begin() && std::prev(known)->first >= from) {
+        from = std::prev(known)->first;
+        range = std::prev(known)->second;
+    }
+    const LineRangeLexer lexLine = [this](std::string_view line, std::intptr_t before) {
+        return LexedRange(line, before);
+    };
+    while (from < to) {
+        long pieceEnd = to;
+        if (to - from > kPassedPiece) {
+            const long line = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                static_cast<unsigned long>(from + kPassedPiece));
+            pieceEnd = std::min(to, ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                                      static_cast<unsigned long>(line + 1)));
+        }
+        passedBytes_.resize(static_cast<std::size_t>(pieceEnd - from) + 1);
+        ed->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, from, pieceEnd, passedBytes_.data());
+        passedBytes_.pop_back();
+        range = RangeAfterLines(passedBytes_, range, lexLine);
+        from = pieceEnd;
+        RememberRange(from, range);
+    }
+    return range;
+}
+
+std::intptr_t TSannyQsciLexer::LexedRange(std::string_view line, std::intptr_t range) {
+    docBytes_.assign(line);
+    ToLexerBytes(docBytes_);
+    scanner_.SetRange(range);
+    scanner_.SetLine(lexerBytes_, 0);
+    while (!scanner_.GetEol()) {
+        scanner_.Next();
+    }
+    return scanner_.GetRange();
+}
+
+// A range found near another replaces it, so that scrolling line by line keeps few of them.
+void TSannyQsciLexer::RememberRange(long position, std::intptr_t range) {
+    const auto near = [&](long at) {
+        return std::lower_bound(
+            knownRanges_.begin(), knownRanges_.end(), at,
+            [](const std::pair<long, std::intptr_t>& known, long p) { return known.first < p; });
+    };
+    const auto first = near(position - kNearRange);
+    const auto at = knownRanges_.erase(first, near(position + kNearRange));
+    knownRanges_.insert(at, {position, range});
 }
 
 void TSannyQsciLexer::StyleLine(long line, long lineStart, long nextLineStart) {

@@ -2,6 +2,8 @@
 //  * open a 300,000-line file into the source editor and paint it coloured;
 //  * type into the middle of it (one key press and repaint per step), without and with the
 //    line-number gutter;
+//  * open a 56 MB file, go to its end with Ctrl+End and type into its middle, each key answered
+//    with what a desktop input method asks;
 //  * convert 100,000 lines through the window, dialog answers and report rows included, with
 //    the gauge repainting while phase 1 scans;
 //  * convert 3 MB with the first question answered for all;
@@ -20,6 +22,8 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputMethodQueryEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,6 +31,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace scrivane;
 
@@ -86,6 +91,54 @@ void TypeInTheMiddle(TForm1& form, const char* label) {
     }
     std::printf("typing in the middle%s: %.3f ms per key on average, %.3f ms at worst\n", label,
                 Ms(total) / kKeys, worst);
+}
+
+bool WriteScript(const QString& path, std::size_t lines) {
+    const std::string script = bench::MakeEngineScript(lines);
+    QFile file(path);
+    const auto size = static_cast<qint64>(script.size());
+    return file.open(QIODevice::WriteOnly) && file.write(script.data(), size) == size;
+}
+
+// What a desktop input method (IBus, Fcitx) asks the focused editor after each key; the
+// offscreen platform has none, so the bench asks in its place.
+void AskAsAnInputMethod(QWidget& editor) {
+    QInputMethodQueryEvent query(Qt::ImSurroundingText | Qt::ImCursorPosition |
+                                 Qt::ImAnchorPosition);
+    QCoreApplication::sendEvent(&editor, &query);
+}
+
+double PressUntilPainted(TCodeEditor& editor, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&editor, key, modifiers);
+    AskAsAnInputMethod(editor);
+    editor.viewport()->repaint();
+    return Ms(clock);
+}
+
+// A fresh 56 MB file: Ctrl+End from its top until the end is painted, the middle line shown,
+// then keys typed there, each until painted.
+void EditHugeFile(TForm1& form, const QString& path) {
+    TCodeEditor& editor = *form.SynEdit1();
+    LoadFileInto(editor, path);
+    editor.viewport()->repaint();
+    const long long megabytes = QFileInfo(path).size() >> 20;
+    const double toEnd = PressUntilPainted(editor, Qt::Key_End, Qt::ControlModifier);
+    std::printf("Ctrl+End in a fresh %lld MB file until painted: %.1f ms\n", megabytes, toEnd);
+    QElapsedTimer clock;
+    clock.start();
+    editor.ShowLine(editor.lines() / 2);
+    editor.viewport()->repaint();
+    std::printf("show its middle line until painted: %.1f ms\n", Ms(clock));
+    constexpr int kKeys = 50;
+    std::vector<double> times;
+    for (int i = 0; i < kKeys; ++i) {
+        times.push_back(PressUntilPainted(editor, i % 20 == 19 ? Qt::Key_Return : Qt::Key_A));
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("typing in its middle until painted: %.3f ms per key (median), %.3f ms at worst\n",
+                times[kKeys / 2], times.back());
 }
 
 void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
@@ -177,13 +230,10 @@ int main(int argc, char* argv[]) {
     InitialiseApplication(application);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.txt"));
-    {
-        const std::string script = bench::MakeEngineScript(300000);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            return 1;
-        }
-        file.write(script.data(), static_cast<qint64>(script.size()));
+    const QString hugePath = dir.filePath(QStringLiteral("huge.txt"));
+    if (!WriteScript(path, 300000) ||
+        !WriteScript(hugePath, static_cast<std::size_t>(56) * 41600)) {
+        return 1;
     }
     // The example's small builder files, so that no run asks whether to convert without them.
     TStartSettings start;
@@ -198,6 +248,7 @@ int main(int argc, char* argv[]) {
     form.TabOptimize->ChNumeration->click();
     TypeInTheMiddle(form, " with line numbers");
     form.TabOptimize->ChNumeration->click();
+    EditHugeFile(form, hugePath);
     ConvertThroughTheWindow(form, *windows.DialogCreateThread);
     ApplyToAllFromFirstQuestion(form, *windows.DialogCreateThread, 3);
     LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "first run");
