@@ -152,11 +152,15 @@ public:
     // The engine keeps its map until the run ends: one copy here, then moved along.
     void ShowLineMap(const std::vector<ResultLine>& lines) override {
         PostMoved(std::vector<ResultLine>(lines),
-                  [&window = window_](auto&& moved) { window.ShowLineMap(std::move(moved)); });
+                  [&window = window_](std::vector<ResultLine>&& moved) {
+                      window.ShowLineMap(std::move(moved));
+                  });
     }
     void ShowSlotHolders(const std::vector<SlotHolder>& holders) override {
         PostMoved(std::vector<SlotHolder>(holders),
-                  [&window = window_](auto&& moved) { window.ShowSlotHolders(std::move(moved)); });
+                  [&window = window_](std::vector<SlotHolder>&& moved) {
+                      window.ShowSlotHolders(std::move(moved));
+                  });
     }
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
 
