@@ -150,6 +150,19 @@ public:
     void WarningBeep() override {
         Post([&window = window_] { window.WarningBeep(); });
     }
+    // The engine keeps its map until the run ends: one copy here, then moved along.
+    void ShowLineMap(const std::vector<ResultLine>& lines) override {
+        PostMoved(std::vector<ResultLine>(lines),
+                  [&window = window_](std::vector<ResultLine>&& moved) {
+                      window.ShowLineMap(std::move(moved));
+                  });
+    }
+    void ShowSlotHolders(const std::vector<SlotHolder>& holders) override {
+        PostMoved(std::vector<SlotHolder>(holders),
+                  [&window = window_](std::vector<SlotHolder>&& moved) {
+                      window.ShowSlotHolders(std::move(moved));
+                  });
+    }
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
 
     [[nodiscard]] std::string TakeResult() { return std::move(result_); }
@@ -174,6 +187,13 @@ private:
     void Post(const std::function<void()>& call) {
         Flush();
         emit carrier_.Carry(call);
+    }
+    // A queued call must be copyable; a shared holder lets a large value travel without copies.
+    template <typename Value, typename Take>
+    void PostMoved(Value value, Take take) {
+        Post([held = std::make_shared<Value>(std::move(value)), take]() mutable {
+            take(std::move(*held));
+        });
     }
 
     CallCarrier& carrier_;

@@ -53,6 +53,9 @@ public:
     virtual void AskReplace(const ReplaceQuestion& question, AnswerReply reply) = 0;
     virtual void StartReportAlert() = 0;
     virtual void WarningBeep() = 0;
+    // The run's line map and slot holders, handed over (a map holds an entry per result line).
+    virtual void ShowLineMap(std::vector<ResultLine> lines) = 0;
+    virtual void ShowSlotHolders(std::vector<SlotHolder> holders) = 0;
 };
 
 class TBackgroundRun : public QObject {

@@ -158,6 +158,11 @@ QWidget* TConversionTab::MakeBottomStrip() {
     ChNumeration = new QCheckBox(QStringLiteral("Нумерация"), strip);
     ChNumeration->setObjectName(QStringLiteral("ChNumeration"));
     ChNumeration->setFixedHeight(17);
+    ChLinkLines = new QCheckBox(QStringLiteral("Связать строки"), strip);
+    ChLinkLines->setObjectName(QStringLiteral("ChLinkLines"));
+    ChLinkLines->setFixedHeight(17);
+    ChLinkLines->setToolTip(QStringLiteral("Подсвечивать в другом редакторе строку, связанную со "
+                                           "строкой курсора"));
     Gauge1 = new QProgressBar(strip);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setRange(0, 100);
@@ -177,6 +182,8 @@ QWidget* TConversionTab::MakeBottomStrip() {
     layout->addWidget(BtnStop);
     layout->addSpacing(24);
     layout->addWidget(ChNumeration);
+    layout->addSpacing(12);
+    layout->addWidget(ChLinkLines);
     layout->addStretch(1);
     layout->addWidget(Gauge1);
     return strip;

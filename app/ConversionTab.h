@@ -1,8 +1,8 @@
 // TabOptimize: the source side (Panel1) and the result side (Panel2) on either side of
 // Splitter1, each with its row of buttons above its editor, and the bottom strip (Panel3) with
-// "Преобразовать", "Нумерация" and the gauge at the strip's right edge. Between the editors and
-// the strip, the find bar and the status line; above the result editor, the banner saying the
-// result is out of date.
+// "Преобразовать", "Нумерация", "Связать строки" and the gauge at the strip's right edge. Between
+// the editors and the strip, the find bar and the status line; above the result editor, the banner
+// saying the result is out of date.
 #pragma once
 
 #include "CodeEditor.h"
@@ -56,6 +56,7 @@ public:
     QPushButton* BtnOptimize;
     QPushButton* BtnStop;
     QCheckBox* ChNumeration;
+    QCheckBox* ChLinkLines;
     QProgressBar* Gauge1;
     QLabel* StatusLine;
 

@@ -1,10 +1,14 @@
 #include "InfoTab.h"
 
+#include "SlotPicture.h"
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace scrivane {
 namespace {
@@ -13,6 +17,9 @@ namespace {
 constexpr int kGlobStretch = 190;
 constexpr int kLocStretch = 176;
 constexpr int kSlotStretch = 145;
+// Under the tables, the slot picture takes a third of the height.
+constexpr int kTablesStretch = 2;
+constexpr int kPictureStretch = 1;
 
 // The name column takes the width the other columns leave.
 QTreeView* MakeList(QWidget* parent, const char* name, TStringTableModel* model,
@@ -39,6 +46,24 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, int indent) {
     return label;
 }
 
+// The picture scrolls under its legend, which wraps to the width.
+QWidget* MakePicturePane(QWidget* parent, TSlotPicture* picture) {
+    auto* pane = new QWidget(parent);
+    auto* legend = new QLabel(TSlotPicture::LegendHtml(), pane);
+    legend->setObjectName(QStringLiteral("SlotLegend"));
+    legend->setWordWrap(true);
+    auto* scroll = new QScrollArea(pane);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(picture);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(legend);
+    layout->addWidget(scroll, 1);
+    return pane;
+}
+
 } // namespace
 
 TInfoTab::TInfoTab(QWidget* parent)
@@ -47,7 +72,8 @@ TInfoTab::TInfoTab(QWidget* parent)
           {QStringLiteral("Переменная"), QStringLiteral("size"), QStringLiteral("Номер")}, this)),
       LocModel(
           new TStringTableModel({QStringLiteral("Переменная"), QStringLiteral("Размер")}, this)),
-      SlotModel(new TStringTableModel({QStringLiteral("Слот"), QStringLiteral("Занят")}, this)) {
+      SlotModel(new TStringTableModel({QStringLiteral("Слот"), QStringLiteral("Занят")}, this)),
+      SlotPicture(new TSlotPicture(this)), SlotPane(MakePicturePane(this, SlotPicture)) {
     setObjectName(QStringLiteral("TabInfo"));
     ListViewGlob = MakeList(this, "ListViewGlob", GlobModel, {102, 30, 50});
     ListViewLoc = MakeList(this, "ListViewLoc", LocModel, {102, 69});
@@ -70,6 +96,10 @@ TInfoTab::TInfoTab(QWidget* parent)
     layout->addWidget(ListViewGlob, 1, 0);
     layout->addWidget(ListViewLoc, 1, 1);
     layout->addWidget(ValueListEditor1, 1, 2);
+    layout->addWidget(MakeCaption(this, QStringLiteral("Карта слотов:"), 8), 2, 0, 1, 3);
+    layout->addWidget(SlotPane, 3, 0, 1, 3);
+    layout->setRowStretch(1, kTablesStretch);
+    layout->setRowStretch(3, kPictureStretch);
     layout->setColumnStretch(0, kGlobStretch);
     layout->setColumnStretch(1, kLocStretch);
     layout->setColumnStretch(2, kSlotStretch);

@@ -1,5 +1,6 @@
 // TabInfo: the last run's globals (ListViewGlob), locals (ListViewLoc) and slot table
-// (ValueListEditor1). The tables share the tab's width and height; their name columns widen.
+// (ValueListEditor1), and under them the slot picture with its legend. The tables share the
+// tab's width and two thirds of its height; their name columns widen.
 #pragma once
 
 #include "StringTableModel.h"
@@ -10,6 +11,8 @@ class QTableView;
 class QTreeView;
 
 namespace scrivane {
+
+class TSlotPicture;
 
 class TInfoTab : public QWidget {
     Q_OBJECT
@@ -22,6 +25,9 @@ public:
     TStringTableModel* GlobModel;
     TStringTableModel* LocModel;
     TStringTableModel* SlotModel;
+    TSlotPicture* SlotPicture;
+    // The picture with its legend, under the tables.
+    QWidget* SlotPane;
 };
 
 } // namespace scrivane

@@ -34,8 +34,12 @@ void TResultFreshness::ResultReplaced() {
 }
 
 void TResultFreshness::SetState(State state) {
+    const bool changed = state != state_;
     state_ = state;
     banner_.setVisible(state_ == State::OutOfDate);
+    if (changed) {
+        emit StateChanged(state_);
+    }
 }
 
 } // namespace scrivane

@@ -25,6 +25,9 @@ public:
 
     [[nodiscard]] State Current() const { return state_; }
 
+signals:
+    void StateChanged(scrivane::TResultFreshness::State state);
+
 private:
     void SetState(State state);
 

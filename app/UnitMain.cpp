@@ -1,16 +1,17 @@
 #include "UnitMain.h"
 
 #include "AppIcons.h"
+#include "ChangeMarks.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
 #include "EditorContextMenu.h"
 #include "ErrorBox.h"
 #include "FileCommands.h"
 #include "InfoTab.h"
+#include "LinkedLines.h"
 #include "RecentFiles.h"
 #include "ReportAlert.h"
 #include "ReportTab.h"
-#include "ResultFreshness.h"
 #include "SettingsTab.h"
 #include "SnapSplitter.h"
 #include "SourceLookQuestion.h"
@@ -56,6 +57,10 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     SynEdit1()->SetContextMenu(PopupMenu1);
     SynEdit2()->SetContextMenu(PopupMenu1);
     Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
+    Marks = new TChangeMarks(*SynEdit1(), *SynEdit2(), lineIndex_, this);
+    Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
+    TabOptimize->ChLinkLines->setChecked(settings_.LinkLines());
+    Links->SetOn(settings_.LinkLines());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
@@ -99,6 +104,8 @@ void TForm1::ConnectHandlers() {
     connect(tab->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(tab->BtnCopyInSB, &QPushButton::clicked, this, &TForm1::BtnCopyInSBClick);
     connect(tab->ChNumeration, &QCheckBox::clicked, this, &TForm1::ChNumerationClick);
+    connect(tab->ChLinkLines, &QCheckBox::clicked, this, &TForm1::ChLinkLinesClick);
+    connect(Freshness, &TResultFreshness::StateChanged, this, &TForm1::ResultFreshnessChanged);
     connect(tab->DropdownMenu, &QMenu::aboutToShow, this, &TForm1::DropdownMenuPopup);
     connect(tab->RecentMenu, &QMenu::aboutToShow, this, &TForm1::RecentMenuPopup);
     connect(tab->SynEdit1, &QsciScintilla::modificationChanged, this, &QWidget::setWindowModified);
@@ -134,6 +141,9 @@ void TForm1::Convert() {
     const TextFileFormat format = SynEdit1()->FileFormat();
     runEncoding_ = format.encoding;
     answerForAll_ = {};
+    runLines_.clear();
+    runHolders_.clear();
+    runIsMission_ = false;
     summary_.Start();
     TabOptimize->ShowStatus(QStringLiteral("Преобразование..."));
     SetRunState(RunState::Running);
@@ -368,6 +378,12 @@ void TForm1::ChNumerationClick() {
     const bool shown = TabOptimize->ChNumeration->isChecked();
     SynEdit1()->SetNumbering(shown);
     SynEdit2()->SetNumbering(shown);
+}
+
+void TForm1::ChLinkLinesClick() {
+    const bool on = TabOptimize->ChLinkLines->isChecked();
+    Links->SetOn(on);
+    settings_.SetLinkLines(on);
 }
 
 void TForm1::PageControl1Change(int index) {

@@ -5,7 +5,9 @@
 #include "BackgroundRun.h"
 #include "BuilderFolder.h"
 #include "BuilderLink.h"
+#include "LineMapIndex.h"
 #include "ReferenceTables.h"
+#include "ResultFreshness.h"
 #include "RunSummary.h"
 #include "SannyHighlighter.h"
 #include "SourceLook.h"
@@ -21,6 +23,7 @@ class QTabWidget;
 
 namespace scrivane {
 
+class TChangeMarks;
 class TCodeEditor;
 class TConversionTab;
 class TDialogCreateThread;
@@ -28,9 +31,9 @@ class TEditorContextMenu;
 class TFileCommands;
 class TFormAbout;
 class TInfoTab;
+class TLinkedLines;
 class TReportAlert;
 class TReportTab;
-class TResultFreshness;
 class TSettingsTab;
 struct TReplaceTexts;
 
@@ -66,6 +69,8 @@ public:
     TReportAlert* Alert;
     TEditorContextMenu* PopupMenu1;
     TResultFreshness* Freshness;
+    TChangeMarks* Marks;
+    TLinkedLines* Links;
     std::unique_ptr<TFileCommands> Files;
 
     [[nodiscard]] TCodeEditor* SynEdit1() const;
@@ -89,6 +94,7 @@ public:
     void Button4Click();
     void SynEdit1DropFiles(const QStringList& paths);
     void ChNumerationClick();
+    void ChLinkLinesClick();
     void PageControl1Change(int index);
     void BtnAboutClick();
     // Says at once that the hand-over is under way and then how it ended, on the status line;
@@ -120,6 +126,8 @@ public:
     void AskReplace(const ReplaceQuestion& question, AnswerReply reply) override;
     void StartReportAlert() override;
     void WarningBeep() override;
+    void ShowLineMap(std::vector<ResultLine> lines) override;
+    void ShowSlotHolders(std::vector<SlotHolder> holders) override;
 
 signals:
     // A run has ended: its result is in the right editor (or it stopped or failed) and the
@@ -157,6 +165,10 @@ private:
     void SetRunState(RunState state);
     void OnRunEnded(const TBackgroundRun::Result& result);
     void DeliverResult(std::string text, std::size_t from);
+    // The delivered run's line map, slot holders and thread type reach the marks, the linked
+    // lines and the slot picture.
+    void ShowRunMaps();
+    void ResultFreshnessChanged(TResultFreshness::State state);
     // Back to Idle; `status` goes to the status line, a non-empty `error` to the error box.
     void FinishRun(const QString& status, const QString& error);
     void AskThroughDialog(const ReplaceQuestion& question, const TReplaceTexts& texts,
@@ -189,6 +201,12 @@ private:
     bool closeAfterRun_ = false;
     // The answer given to all remaining questions, by kind: thread creation, mission start.
     std::array<std::optional<ReplaceChoice>, 2> answerForAll_;
+    // What the active run sent; shown only once its result is delivered.
+    std::vector<ResultLine> runLines_;
+    std::vector<SlotHolder> runHolders_;
+    bool runIsMission_ = false;
+    // The delivered result's line map.
+    TLineMapIndex lineIndex_;
     int timeSecond_ = -1;
     QString timeText_;
 };

@@ -1,12 +1,15 @@
 // TForm1 as the conversion run's window: the run's bytes are decoded here, in the source
 // editor's encoding, and the run's effects land in the window's controls.
+#include "ChangeMarks.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
 #include "ErrorBox.h"
 #include "InfoTab.h"
+#include "LinkedLines.h"
 #include "ReportAlert.h"
 #include "ReportTab.h"
 #include "ResultFreshness.h"
+#include "SlotPicture.h"
 #include "SourceLookQuestion.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
@@ -88,7 +91,10 @@ void TForm1::EndRun() {
 
 void TForm1::AddReportEntry(const ReportEntry& entry) {
     summary_.Count(entry.level);
-    TabLog->Model->Add({FromRun(entry.message), entry.line, ReportTime(), entry.level});
+    QString message = FromRun(entry.message);
+    // The report is where the run names its thread type, which sets the slot budget.
+    runIsMission_ = runIsMission_ || message == QStringLiteral("Тип потока: миссионный");
+    TabLog->Model->Add({std::move(message), entry.line, ReportTime(), entry.level});
     Alert->EntryAdded(entry.level);
 }
 
@@ -207,6 +213,37 @@ void TForm1::TakeAnswer(int result, const ReplaceQuestion& question, const TRepl
                  });
 }
 
+void TForm1::ShowLineMap(std::vector<ResultLine> lines) {
+    runLines_ = std::move(lines);
+}
+
+void TForm1::ShowSlotHolders(std::vector<SlotHolder> holders) {
+    runHolders_ = std::move(holders);
+}
+
+void TForm1::ShowRunMaps() {
+    lineIndex_ = TLineMapIndex(std::move(runLines_));
+    Marks->Show();
+    Links->SetCurrent(true);
+    std::vector<TSlotCell> cells;
+    cells.reserve(runHolders_.size());
+    for (const SlotHolder& holder : runHolders_) {
+        cells.push_back({holder.kind, FromRun(holder.name)});
+    }
+    runHolders_.clear();
+    TabInfo->SlotPicture->SetCells(std::move(cells), SlotBudget(runIsMission_));
+}
+
+// The marks and links describe the source and result of the delivered run only.
+void TForm1::ResultFreshnessChanged(TResultFreshness::State state) {
+    Links->SetCurrent(state == TResultFreshness::State::Current);
+    if (state == TResultFreshness::State::OutOfDate) {
+        Marks->ClearSource();
+    } else if (state == TResultFreshness::State::NoRun) {
+        Marks->ClearAll();
+    }
+}
+
 void TForm1::StartReportAlert() {
     Alert->Start();
 }
@@ -221,6 +258,8 @@ void TForm1::DeliverResult(std::string text, std::size_t from) {
     TCodeEditor& editor = *SynEdit2();
     if (from == 0) {
         editor.SetEncoding(runEncoding_);
+        Marks->ClearAll();
+        Links->SetCurrent(false);
         // Windows-1251 letters take two bytes in UTF-8; in a script most bytes are ASCII.
         editor.BeginReplace(text.size() + text.size() / 8);
     }
@@ -236,6 +275,7 @@ void TForm1::DeliverResult(std::string text, std::size_t from) {
     }
     editor.EndReplace();
     Freshness->RunDelivered();
+    ShowRunMaps();
     FinishRun(summary_.Finished(), {});
 }
 

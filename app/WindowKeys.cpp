@@ -1,5 +1,6 @@
 #include "WindowKeys.h"
 
+#include "ChangeMarks.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
 #include "FindBar.h"
@@ -73,6 +74,9 @@ void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab) 
          [&pages, &tab] { tab.FindBar1->Find(ShownEditor(pages, tab), true); });
     Bind(window, QKeySequence(Qt::SHIFT | Qt::Key_F3),
          [&pages, &tab] { tab.FindBar1->Find(ShownEditor(pages, tab), false); });
+    Bind(window, QKeySequence(Qt::Key_F8), [&tab] { GoToChange(FocusedEditor(tab), true); });
+    Bind(window, QKeySequence(Qt::SHIFT | Qt::Key_F8),
+         [&tab] { GoToChange(FocusedEditor(tab), false); });
     Bind(window, QKeySequence(Qt::CTRL | Qt::Key_G),
          [&window, &pages, &tab] { AskGoToLine(&window, ShownEditor(pages, tab)); });
 }

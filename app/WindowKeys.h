@@ -3,6 +3,7 @@
 //   Ctrl+O, Ctrl+S  open and save, as that side's "Открыть..." and "Сохранить..." buttons;
 //   F9              converts, as "Преобразовать";
 //   Ctrl+F          opens the find bar; F3 and Shift+F3 find the next and previous place;
+//   F8, Shift+F8    go to the next and previous changed line (the change marks);
 //   Ctrl+G          goes to a line.
 // Every key is a Ctrl chord or a function key, so none takes an Alt chord from a caption's
 // mnemonic; a key whose button is disabled (during a run) does nothing.

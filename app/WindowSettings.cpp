@@ -13,6 +13,7 @@ const QString kBuilderFolderKey = QStringLiteral("builder/folder");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kShareKey = QStringLiteral("window/resultShare");
 const QString kRecentFilesKey = QStringLiteral("files/recent");
+const QString kLinkLinesKey = QStringLiteral("editors/linkLines");
 
 } // namespace
 
@@ -85,6 +86,16 @@ void TWindowSettings::SaveWindow(const QWidget& window, const TSnapSplitter& spl
     }
     store_->setValue(kGeometryKey, window.saveGeometry());
     store_->setValue(kShareKey, splitter.RightShare());
+}
+
+bool TWindowSettings::LinkLines() const {
+    return store_ ? store_->value(kLinkLinesKey, true).toBool() : true;
+}
+
+void TWindowSettings::SetLinkLines(bool on) {
+    if (store_) {
+        store_->setValue(kLinkLinesKey, on);
+    }
 }
 
 } // namespace scrivane

@@ -1,6 +1,7 @@
 // What the window remembers between starts: its place, size and the editors' shares, the
-// builder folder and the source files opened last. The conversion options are never remembered.
-// Without a store nothing is read or written, which is what tests and the screenshots need.
+// builder folder, the source files opened last and whether the editors' lines are linked. The
+// conversion options are never remembered. Without a store nothing is read or written, which is
+// what tests and the screenshots need.
 #pragma once
 
 #include <QString>
@@ -42,6 +43,10 @@ public:
     // The most recent first.
     [[nodiscard]] QStringList RecentFiles() const;
     void SetRecentFiles(const QStringList& paths);
+
+    // On at the first start.
+    [[nodiscard]] bool LinkLines() const;
+    void SetLinkLines(bool on);
 
 private:
     static void FitToScreen(QWidget& window);

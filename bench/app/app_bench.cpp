@@ -10,6 +10,7 @@
 //  * the longest time without an event-loop turn while 50 MB convert.
 // Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder)
 #include "AppStartup.h"
+#include "ChangeMarks.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
 #include "EngineScript.h"
@@ -166,6 +167,19 @@ void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
                 form.SynEdit2()->lines());
 }
 
+// Setting the change marks again for the result just delivered, in both editors at once.
+void MarkTheChanges(TForm1& form) {
+    QElapsedTimer clock;
+    clock.start();
+    form.Marks->Show();
+    const double marked = Ms(clock);
+    int lines = 0;
+    for (int line = 0; line < form.SynEdit2()->lines(); ++line) {
+        lines += form.Marks->TipAt(*form.SynEdit2(), line).isEmpty() ? 0 : 1;
+    }
+    std::printf("change marks for 100000 lines: %.1f ms (%d marked result lines)\n", marked, lines);
+}
+
 // The longest time the event loop goes without a turn while a run converts a file of
 // `megabytes`, from the click on "Преобразовать" to the result shown. A timer answers the
 // questions; a second run also replaces the first one's result.
@@ -250,6 +264,7 @@ int main(int argc, char* argv[]) {
     form.TabOptimize->ChNumeration->click();
     EditHugeFile(form, hugePath);
     ConvertThroughTheWindow(form, *windows.DialogCreateThread);
+    MarkTheChanges(form);
     ApplyToAllFromFirstQuestion(form, *windows.DialogCreateThread, 3);
     LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "first run");
     LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "replacing a result");
