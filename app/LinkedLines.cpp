@@ -57,12 +57,27 @@ void TLinkedLines::Follow(TCodeEditor& from, int line) {
         return;
     }
     to.markerAdd(partner, kLinkMarker);
+    (fromSource ? resultHighlight_ : sourceHighlight_) = partner;
     ScrollIntoView(to, partner);
 }
 
 void TLinkedLines::ClearHighlights() {
-    source_.markerDeleteAll(kLinkMarker);
-    result_.markerDeleteAll(kLinkMarker);
+    ClearHighlight(source_, sourceHighlight_);
+    ClearHighlight(result_, resultHighlight_);
+}
+
+// An edit above the highlight moves it off the remembered line: then it is looked for
+// everywhere.
+void TLinkedLines::ClearHighlight(TCodeEditor& editor, int& line) {
+    if (line < 0) {
+        return;
+    }
+    if (line < editor.lines() && (editor.markersAtLine(line) & (1U << kLinkMarker)) != 0) {
+        editor.markerDelete(line, kLinkMarker);
+    } else {
+        editor.markerDeleteAll(kLinkMarker);
+    }
+    line = -1;
 }
 
 } // namespace scrivane

@@ -27,12 +27,17 @@ public:
 private:
     void Follow(TCodeEditor& from, int line);
     void ClearHighlights();
+    static void ClearHighlight(TCodeEditor& editor, int& line);
 
     TCodeEditor& source_;
     TCodeEditor& result_;
     const TLineMapIndex& index_;
     bool on_ = true;
     bool current_ = false;
+    // Where each editor's highlight was put, so that taking it away costs one line, not a walk
+    // through every line of a long text.
+    int sourceHighlight_ = -1;
+    int resultHighlight_ = -1;
 };
 
 } // namespace scrivane

@@ -1,7 +1,7 @@
 // Figures of the desktop window, printed one per line:
 //  * open a 300,000-line file into the source editor and paint it coloured;
 //  * type into the middle of it (one key press and repaint per step), without and with the
-//    line-number gutter;
+//    line-number gutter, and into the middle of a marked 300,000-line result;
 //  * open a 56 MB file, go to its end with Ctrl+End and type into its middle, each key answered
 //    with what a desktop input method asks;
 //  * convert 100,000 lines through the window, dialog answers and report rows included, with
@@ -74,10 +74,10 @@ void OpenLargeFile(TForm1& form, const QString& path) {
                 shown, form.SynEdit1()->lines(), styled);
 }
 
-void TypeInTheMiddle(TForm1& form, const char* label) {
-    TCodeEditor& editor = *form.SynEdit1();
-    editor.setCursorPosition(150000, 0);
-    editor.ensureLineVisible(150000);
+void TypeInTheMiddle(TCodeEditor& editor, const char* label) {
+    const int middle = editor.lines() / 2;
+    editor.setCursorPosition(middle, 0);
+    editor.ensureLineVisible(middle);
     editor.viewport()->repaint();
     constexpr int kKeys = 200;
     double worst = 0;
@@ -180,6 +180,24 @@ void MarkTheChanges(TForm1& form) {
     std::printf("change marks for 100000 lines: %.1f ms (%d marked result lines)\n", marked, lines);
 }
 
+// Typing into the result of 300,000 lines, its change marks set and its lines linked.
+void TypeInAMarkedResult(TForm1& form, TDialogCreateThread& dialog) {
+    const std::string script = bench::MakeEngineScript(300000);
+    form.SynEdit1()->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == &dialog) {
+            dialog.ChApplyToAll->setChecked(true);
+            dialog.Button1->click();
+        }
+    });
+    answer.start(1);
+    ConvertAndWait(form);
+    answer.stop();
+    form.SynEdit2()->setFocus();
+    TypeInTheMiddle(*form.SynEdit2(), " of a marked 300000-line result");
+}
+
 // The longest time the event loop goes without a turn while a run converts a file of
 // `megabytes`, from the click on "Преобразовать" to the result shown. A timer answers the
 // questions; a second run also replaces the first one's result.
@@ -258,14 +276,15 @@ int main(int argc, char* argv[]) {
     form.show();
     QApplication::processEvents();
     OpenLargeFile(form, path);
-    TypeInTheMiddle(form, "");
+    TypeInTheMiddle(*form.SynEdit1(), "");
     form.TabOptimize->ChNumeration->click();
-    TypeInTheMiddle(form, " with line numbers");
+    TypeInTheMiddle(*form.SynEdit1(), " with line numbers");
     form.TabOptimize->ChNumeration->click();
     EditHugeFile(form, hugePath);
     ConvertThroughTheWindow(form, *windows.DialogCreateThread);
     MarkTheChanges(form);
     ApplyToAllFromFirstQuestion(form, *windows.DialogCreateThread, 3);
+    TypeInAMarkedResult(form, *windows.DialogCreateThread);
     LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "first run");
     LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "replacing a result");
     return 0;
