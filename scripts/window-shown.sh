@@ -8,10 +8,11 @@ set -uo pipefail
 program=$!
 trap 'kill "$program" 2>/dev/null; wait "$program" 2>/dev/null' EXIT
 
-# The visible windows titled Scrivane, split into the main window and boxes over a window.
+# The visible windows whose title ends in Scrivane (the main window names its file first),
+# split into the main window and boxes over a window.
 count_windows() {
     local kind="$1" count=0 id
-    for id in $(xdotool search --onlyvisible --name '^Scrivane$' 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name 'Scrivane$' 2>/dev/null); do
         if xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'not found'; then
             [ "$kind" = main ] && count=$((count + 1))
         else
