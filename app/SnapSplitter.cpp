@@ -1,6 +1,7 @@
 #include "SnapSplitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace scrivane {
 
@@ -48,7 +49,7 @@ void TSnapSplitter::ApplyShare() {
     if (total <= 0) {
         return;
     }
-    const int right = static_cast<int>(rightShare_ * total + 0.5);
+    const auto right = static_cast<int>(std::lround(rightShare_ * total));
     setSizes({std::max(kSnapWidth, total - right), right});
 }
 

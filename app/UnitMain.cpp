@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,6 +39,9 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
       settings_(std::move(start.remembered)),
       builder_(start.builderFolder.value_or(settings_.BuilderFolder())), run_(*this) {
     connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
+    deliveryTurn_->setSingleShot(true);
+    deliveryTurn_->setInterval(0);
+    connect(deliveryTurn_, &QTimer::timeout, this, &TForm1::DeliverNextPiece);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane[*]"));
     SynSannySyn1->TestAttri->SetBackground(clSilver);
@@ -192,7 +196,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     switch (result.outcome) {
     case TBackgroundRun::Outcome::Finished:
         SetRunState(RunState::Delivering);
-        DeliverResult(result.text, 0);
+        DeliverResult(result.text);
         break;
     case TBackgroundRun::Outcome::Stopped:
         break;

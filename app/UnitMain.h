@@ -14,6 +14,7 @@
 #include "WindowSettings.h"
 
 #include <QTime>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -164,7 +165,8 @@ private:
     void StopRun();
     void SetRunState(RunState state);
     void OnRunEnded(const TBackgroundRun::Result& result);
-    void DeliverResult(std::string text, std::size_t from);
+    void DeliverResult(std::string text);
+    void DeliverNextPiece();
     // The delivered run's line map, slot holders and thread type reach the marks, the linked
     // lines and the slot picture.
     void ShowRunMaps();
@@ -198,6 +200,10 @@ private:
     // How the source looked when the run started: a warning at the top of the run's report.
     SourceLook runLook_ = SourceLook::Text;
     QString sourceFile_;
+    // The result on its way into the result editor, and how much of it is there.
+    std::string delivery_;
+    std::size_t delivered_ = 0;
+    QTimer* deliveryTurn_ = new QTimer(this);
     bool closeAfterRun_ = false;
     // The answer given to all remaining questions, by kind: thread creation, mission start.
     std::array<std::optional<ReplaceChoice>, 2> answerForAll_;

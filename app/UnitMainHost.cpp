@@ -254,25 +254,29 @@ void TForm1::WarningBeep() {
 
 // The result reaches its editor a piece per turn of the event loop, so that a result of tens
 // of megabytes does not stop the window.
-void TForm1::DeliverResult(std::string text, std::size_t from) {
+void TForm1::DeliverResult(std::string text) {
     TCodeEditor& editor = *SynEdit2();
-    if (from == 0) {
-        editor.SetEncoding(runEncoding_);
-        Marks->ClearAll();
-        Links->SetCurrent(false);
-        // Windows-1251 letters take two bytes in UTF-8; in a script most bytes are ASCII.
-        editor.BeginReplace(text.size() + text.size() / 8);
-    }
-    if (from < text.size()) {
-        const std::size_t end = PieceEnd(text, from);
-        editor.AppendUtf8(
-            EditorTextFromRun(std::string_view(text).substr(from, end - from), runEncoding_));
-        QMetaObject::invokeMethod(
-            this,
-            [this, text = std::move(text), end]() mutable { DeliverResult(std::move(text), end); },
-            Qt::QueuedConnection);
+    editor.SetEncoding(runEncoding_);
+    Marks->ClearAll();
+    Links->SetCurrent(false);
+    // Windows-1251 letters take two bytes in UTF-8; in a script most bytes are ASCII.
+    editor.BeginReplace(text.size() + text.size() / 8);
+    delivery_ = std::move(text);
+    delivered_ = 0;
+    DeliverNextPiece();
+}
+
+void TForm1::DeliverNextPiece() {
+    TCodeEditor& editor = *SynEdit2();
+    if (delivered_ < delivery_.size()) {
+        const std::size_t end = PieceEnd(delivery_, delivered_);
+        editor.AppendUtf8(EditorTextFromRun(
+            std::string_view(delivery_).substr(delivered_, end - delivered_), runEncoding_));
+        delivered_ = end;
+        deliveryTurn_->start();
         return;
     }
+    delivery_ = {};
     editor.EndReplace();
     Freshness->RunDelivered();
     ShowRunMaps();
