@@ -3,6 +3,7 @@
 // also across the questions of a run.
 #include "AppStartup.h"
 #include "CodeEditor.h"
+#include "ExampleFolder.h"
 #include "ModalAnswerer.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
@@ -193,11 +194,8 @@ private slots:
     }
 
     void RunAsksThroughTheDialog() {
-        QTemporaryDir dir;
-        QDir::setCurrent(dir.path());
-        for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
-            QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name));
-        }
+        const auto dir = EnterFolderWithExampleFiles();
+        QVERIFY(dir);
         const TApplicationWindows windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         TDialogCreateThread& dialog = *windows.DialogCreateThread;

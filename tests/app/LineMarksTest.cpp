@@ -4,6 +4,7 @@
 #include "ChangeMarks.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
+#include "ExampleFolder.h"
 #include "InfoTab.h"
 #include "LinkedLines.h"
 #include "ModalAnswerer.h"
@@ -64,11 +65,8 @@ class LineMarksTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
-        for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
-            QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name));
-        }
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
         windows_ = Start();
     }
 

@@ -4,6 +4,7 @@
 #include "AppStartup.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
+#include "ExampleFolder.h"
 #include "ModalAnswerer.h"
 #include "ReportTab.h"
 #include "ResultFreshness.h"
@@ -60,11 +61,8 @@ class RunControlTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
-        for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
-            QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name));
-        }
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
         windows_ = std::make_unique<TApplicationWindows>(CreateApplicationWindows());
         windows_->Form1->SynEdit2()->SetPlainText(kPreviousResult);
     }

@@ -4,6 +4,7 @@
 #include "AppStartup.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
+#include "ExampleFolder.h"
 #include "ModalAnswerer.h"
 #include "SnapSplitter.h"
 #include "UnitAbout.h"
@@ -61,12 +62,9 @@ class WindowMannersTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
         config_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
-        for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
-            QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name));
-        }
     }
 
     void TitleNamesTheFileAndMarksEdits() {
