@@ -157,10 +157,10 @@ public:
                       window.ShowLineMap(std::move(moved));
                   });
     }
-    void ShowSlotHolders(const std::vector<SlotHolder>& holders) override {
+    void ShowSlotHolders(const std::vector<SlotHolder>& holders, int budget) override {
         PostMoved(std::vector<SlotHolder>(holders),
-                  [&window = window_](std::vector<SlotHolder>&& moved) {
-                      window.ShowSlotHolders(std::move(moved));
+                  [&window = window_, budget](std::vector<SlotHolder>&& moved) {
+                      window.ShowSlotHolders(std::move(moved), budget);
                   });
     }
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }

@@ -55,7 +55,7 @@ public:
     virtual void WarningBeep() = 0;
     // The run's line map and slot holders, handed over (a map holds an entry per result line).
     virtual void ShowLineMap(std::vector<ResultLine> lines) = 0;
-    virtual void ShowSlotHolders(std::vector<SlotHolder> holders) = 0;
+    virtual void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) = 0;
 };
 
 class TBackgroundRun : public QObject {

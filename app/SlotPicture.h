@@ -11,11 +11,6 @@
 
 namespace scrivane {
 
-// The slots a CLEO script can use: 32 in a thread, 1024 in a mission.
-[[nodiscard]] constexpr int SlotBudget(bool mission) {
-    return mission ? 1024 : 32;
-}
-
 struct TSlotCell {
     SlotHolderKind kind = SlotHolderKind::Free;
     QString name;

@@ -147,7 +147,6 @@ void TForm1::Convert() {
     answerForAll_ = {};
     runLines_.clear();
     runHolders_.clear();
-    runIsMission_ = false;
     summary_.Start();
     TabOptimize->ShowStatus(QStringLiteral("Преобразование..."));
     SetRunState(RunState::Running);

@@ -128,7 +128,7 @@ public:
     void StartReportAlert() override;
     void WarningBeep() override;
     void ShowLineMap(std::vector<ResultLine> lines) override;
-    void ShowSlotHolders(std::vector<SlotHolder> holders) override;
+    void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) override;
 
 signals:
     // A run has ended: its result is in the right editor (or it stopped or failed) and the
@@ -210,7 +210,7 @@ private:
     // What the active run sent; shown only once its result is delivered.
     std::vector<ResultLine> runLines_;
     std::vector<SlotHolder> runHolders_;
-    bool runIsMission_ = false;
+    int runBudget_ = 0;
     // The delivered result's line map.
     TLineMapIndex lineIndex_;
     int timeSecond_ = -1;

@@ -91,10 +91,7 @@ void TForm1::EndRun() {
 
 void TForm1::AddReportEntry(const ReportEntry& entry) {
     summary_.Count(entry.level);
-    QString message = FromRun(entry.message);
-    // The report is where the run names its thread type, which sets the slot budget.
-    runIsMission_ = runIsMission_ || message == QStringLiteral("Тип потока: миссионный");
-    TabLog->Model->Add({std::move(message), entry.line, ReportTime(), entry.level});
+    TabLog->Model->Add({FromRun(entry.message), entry.line, ReportTime(), entry.level});
     Alert->EntryAdded(entry.level);
 }
 
@@ -217,8 +214,9 @@ void TForm1::ShowLineMap(std::vector<ResultLine> lines) {
     runLines_ = std::move(lines);
 }
 
-void TForm1::ShowSlotHolders(std::vector<SlotHolder> holders) {
+void TForm1::ShowSlotHolders(std::vector<SlotHolder> holders, int budget) {
     runHolders_ = std::move(holders);
+    runBudget_ = budget;
 }
 
 void TForm1::ShowRunMaps() {
@@ -231,7 +229,7 @@ void TForm1::ShowRunMaps() {
         cells.push_back({holder.kind, FromRun(holder.name)});
     }
     runHolders_.clear();
-    TabInfo->SlotPicture->SetCells(std::move(cells), SlotBudget(runIsMission_));
+    TabInfo->SlotPicture->SetCells(std::move(cells), runBudget_);
 }
 
 // The marks and links describe the source and result of the delivered run only.

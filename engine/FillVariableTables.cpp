@@ -82,7 +82,7 @@ void FillVariableTables(RunContext& run) {
     NumberLocals(run);
     PlaceGlobals(run);
     run.host.ShowSlots(run.state.SlotMap.Slots());
-    run.host.ShowSlotHolders(SlotHoldersOf(run));
+    run.host.ShowSlotHolders(SlotHoldersOf(run), SlotBudgetOf(run));
     ReportSlotBudget(run);
 }
 

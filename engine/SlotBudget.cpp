@@ -5,13 +5,12 @@
 namespace scrivane {
 namespace {
 
-constexpr std::int64_t kThreadSlots = 32;
-constexpr std::int64_t kMissionSlots = 1024;
+constexpr int kThreadSlots = 32;
+constexpr int kMissionSlots = 1024;
 
 class BudgetCheck {
 public:
-    explicit BudgetCheck(RunContext& run)
-        : run_(run), budget_(run.state.IsMission ? kMissionSlots : kThreadSlots) {}
+    explicit BudgetCheck(RunContext& run) : run_(run), budget_(SlotBudgetOf(run)) {}
 
     void Run() {
         const ConversionState& st = run_.state;
@@ -46,6 +45,10 @@ private:
 };
 
 } // namespace
+
+int SlotBudgetOf(const RunContext& run) {
+    return run.state.IsMission ? kMissionSlots : kThreadSlots;
+}
 
 void ReportSlotBudget(RunContext& run) {
     BudgetCheck(run).Run();

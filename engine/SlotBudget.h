@@ -12,4 +12,7 @@ namespace scrivane {
 // own), timer and status-text globals.
 void ReportSlotBudget(RunContext& run);
 
+// The slots the run's script may use: 32 for a thread, 1024 for a mission.
+[[nodiscard]] int SlotBudgetOf(const RunContext& run);
+
 } // namespace scrivane

@@ -102,8 +102,9 @@ public:
     // Right after ShowSlots, one holder per slot of it: slots 32 and 33 are the timers'; a
     // slot that locals share with gaps kept goes to a declared array first, otherwise to the
     // first local in the table that takes it. A timer or status-text global maps to a
-    // replacement global and holds no slot.
-    virtual void ShowSlotHolders(const std::vector<SlotHolder>& /*holders*/) {}
+    // replacement global and holds no slot. `budget`: the slots the script may use, 0 to
+    // budget - 1 (32 for a thread, 1024 for a mission).
+    virtual void ShowSlotHolders(const std::vector<SlotHolder>& /*holders*/, int /*budget*/) {}
     // Shows the replacement dialog modally and returns what the user chose.
     virtual ReplaceAnswer AskReplace(const ReplaceQuestion& question) = 0;
     // A mission started inside a mission: start the report alert and sound the warning beep.

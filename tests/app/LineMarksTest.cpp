@@ -165,12 +165,13 @@ private slots:
 
     // Every holder kind has its colour; the slots beyond a thread's 32 are outlined in red.
     void SlotPictureColours() {
+        constexpr int kThreadSlots = 32;
         TForm1& form = *windows_->Form1;
         TSlotPicture& picture = *form.TabInfo->SlotPicture;
         QCOMPARE(picture.Cells(), 0);
         form.SynEdit1()->SetPlainText(kEveryHolder);
         QVERIFY(ConvertAndWait(form));
-        QVERIFY(picture.Cells() > SlotBudget(false));
+        QVERIFY(picture.Cells() > kThreadSlots);
         form.PageControl1->setCurrentWidget(form.TabInfo);
         QTRY_VERIFY(picture.isVisible() &&
                     picture.height() >= picture.heightForWidth(picture.width()));
@@ -183,7 +184,7 @@ private slots:
             QCOMPARE(image.pixelColor(cell.center()), TSlotPicture::KindColour(kind));
             const bool outlined =
                 image.pixelColor(cell.topLeft() + QPoint(1, 1)) != TSlotPicture::KindColour(kind);
-            QCOMPARE(outlined, slot >= SlotBudget(false));
+            QCOMPARE(outlined, slot >= kThreadSlots);
         }
         QCOMPARE(kinds.size(), std::size_t{6});
         QCOMPARE(picture.Cell(0).kind, SlotHolderKind::LocalArray);

@@ -19,7 +19,10 @@ public:
     void ShowLocals(const std::vector<VariableRow>& rows) override { locals = rows; }
     void ShowGlobals(const std::vector<VariableRow>& rows) override { globals = rows; }
     void ShowSlots(const std::vector<bool>& occupied) override { slots = occupied; }
-    void ShowSlotHolders(const std::vector<SlotHolder>& holders) override { slotHolders = holders; }
+    void ShowSlotHolders(const std::vector<SlotHolder>& holders, int budget) override {
+        slotHolders = holders;
+        slotBudget = budget;
+    }
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override {
         questions.push_back(question);
         if (answers.empty()) {
@@ -42,6 +45,7 @@ public:
     std::vector<VariableRow> globals;
     std::vector<bool> slots;
     std::vector<SlotHolder> slotHolders;
+    int slotBudget = 0;
     std::vector<ResultLine> lineMap;
     int lineMapCalls = 0;
     std::vector<ReplaceQuestion> questions;
