@@ -152,16 +152,12 @@ public:
     }
     // The engine keeps its map until the run ends: one copy here, then moved along.
     void ShowLineMap(const std::vector<ResultLine>& lines) override {
-        PostMoved(std::vector<ResultLine>(lines),
-                  [&window = window_](std::vector<ResultLine>&& moved) {
-                      window.ShowLineMap(std::move(moved));
-                  });
+        Post([&window = window_, copy = lines]() mutable { window.ShowLineMap(std::move(copy)); });
     }
     void ShowSlotHolders(const std::vector<SlotHolder>& holders, int budget) override {
-        PostMoved(std::vector<SlotHolder>(holders),
-                  [&window = window_, budget](std::vector<SlotHolder>&& moved) {
-                      window.ShowSlotHolders(std::move(moved), budget);
-                  });
+        Post([&window = window_, copy = holders, budget]() mutable {
+            window.ShowSlotHolders(std::move(copy), budget);
+        });
     }
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
 
@@ -174,7 +170,7 @@ public:
             return;
         }
         channel_->WaitForBatchRoom();
-        emit carrier_.Carry([&window = window_, channel = channel_, batch = std::move(entries_)] {
+        Send([&window = window_, channel = channel_, batch = std::move(entries_)] {
             for (const ReportEntry& entry : batch) {
                 window.AddReportEntry(entry);
             }
@@ -184,16 +180,15 @@ public:
     }
 
 private:
-    void Post(const std::function<void()>& call) {
+    void Post(std::function<void()> call) {
         Flush();
-        emit carrier_.Carry(call);
+        Send(std::move(call));
     }
-    // A queued call must be copyable; a shared holder lets a large value travel without copies.
-    template <typename Value, typename Take>
-    void PostMoved(Value value, Take take) {
-        Post([held = std::make_shared<Value>(std::move(value)), take]() mutable {
-            take(std::move(*held));
-        });
+    // A queued signal copies its argument; the call travels behind a shared holder, so that
+    // the values it carries (tables, a line map, a batch of entries) are never copied on the way.
+    void Send(std::function<void()> call) {
+        emit carrier_.Carry(
+            [held = std::make_shared<std::function<void()>>(std::move(call))] { (*held)(); });
     }
 
     CallCarrier& carrier_;
