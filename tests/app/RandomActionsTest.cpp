@@ -28,6 +28,7 @@ struct FixedCase {
 };
 const std::vector<FixedCase> kFixedCases = {
     {102, 75, "Cyrillic text not found in the other case"},
+    {949, 230, "the model lost an empty label asked again after a refused name"},
 };
 
 struct Settings {

@@ -163,7 +163,7 @@ void RandomSession::ClearRunState() {
     answers_.Clear();
     runStopped_ = false;
     nameRefused_ = false;
-    askedAgainLabel_.clear();
+    askedAgainLabel_.reset();
 }
 
 void RandomSession::AnswerModal(QWidget* modal) {
@@ -243,7 +243,7 @@ void RandomSession::AnswerReplace(TDialogCreateThread& dialog) {
     }
     GivenAnswer answer;
     answer.missionStart = missionStart;
-    answer.label = !askedAgainLabel_.isEmpty()               ? std::exchange(askedAgainLabel_, {})
+    answer.label = askedAgainLabel_                          ? *std::exchange(askedAgainLabel_, {})
                    : proposed.endsWith(QLatin1String(".cs")) ? proposed.chopped(3)
                                                              : proposed;
     answer.choice = 1 + Pick(missionStart ? 2 : 3);

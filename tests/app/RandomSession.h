@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace scrivane {
@@ -111,7 +112,9 @@ private:
     ReplaceAnswers answers_;
     bool runStopped_ = false;
     bool nameRefused_ = false;
-    QString askedAgainLabel_;
+    // The label of a question asked again after a refused name; its proposal is then the name
+    // typed, not the label's. A label may be empty, so "none" is its own state.
+    std::optional<QString> askedAgainLabel_;
     QString failure_;
     QStringList log_;
     SessionCounts counts_;
