@@ -12,7 +12,7 @@ const QString kBoxName = QStringLiteral("SourceLookBox");
 } // namespace
 
 QString SourceLookText(SourceLook look) {
-    return QString::fromStdString(SourceLookMessage(look, TextEncoding::Utf8));
+    return QString::fromStdString(SourceLookMessage(look, TextEncoding::Utf8, TextLanguage::Russian));
 }
 
 bool AskConvertAnyway(QWidget* parent, SourceLook look) {

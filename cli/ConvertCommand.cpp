@@ -48,6 +48,8 @@ const std::map<std::string, ReplaceChoice> kMissionChoices = {{"replace", rcRepl
                                                               {"keep", rcKeep}};
 const std::map<std::string, TextEncoding> kEncodings = {{"windows-1251", TextEncoding::Windows1251},
                                                         {"utf-8", TextEncoding::Utf8}};
+const std::map<std::string, TextLanguage> kLanguages = {{"ru", TextLanguage::Russian},
+                                                        {"en", TextLanguage::English}};
 
 void PrintError(const std::string& text) {
     std::cerr << "scrivane-cli: " << text << '\n';
@@ -59,6 +61,7 @@ RunOptions MakeRunOptions(const ConvertSettings& settings) {
     options.scriptType = settings.type == "mission" ? 1 : 0;
     options.closeGaps = settings.closeGaps;
     options.encoding = kEncodings.at(settings.encoding);
+    options.language = kLanguages.at(settings.language);
     return options;
 }
 
@@ -207,6 +210,10 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
         ->type_name("FILE");
     AddChoice(*convert, "--encoding", settings.encoding,
               "Encoding of the source and the result bytes", {"windows-1251", "utf-8"});
+    AddChoice(*convert, "--language", settings.language,
+              "Language of the report and of the run's warning and error texts: ru Russian, "
+              "en English",
+              {"ru", "en"});
     AddChoice(*convert, "--thread-create", settings.threadCreate,
               "Answer to every thread-creation question", {"replace", "keep", "delete"});
     convert
@@ -253,9 +260,9 @@ int RunConvertCommand(const ConvertSettings& settings) {
                  options.encoding);
     // The run goes on: the command line asks nobody, but says what looks wrong.
     if (look != SourceLook::Text) {
-        std::cerr << "scrivane-cli: warning: " << SourceLookMessage(look, TextEncoding::Utf8)
-                  << '\n';
-        host.OpenReportWith({SourceLookMessage(look, options.encoding), 1, -1});
+        std::cerr << "scrivane-cli: warning: "
+                  << SourceLookMessage(look, TextEncoding::Utf8, options.language) << '\n';
+        host.OpenReportWith({SourceLookMessage(look, options.encoding, options.language), 1, -1});
     }
     // Report and result files are written while the run goes on, so that the disk has most of
     // them by the end. A failed run leaves its partial result file unused.

@@ -21,6 +21,7 @@ struct ConvertSettings {
     bool closeGaps = false;
     std::string report; // empty: readable lines on standard error
     std::string encoding = "windows-1251";
+    std::string language = "ru";
     std::string threadCreate = "replace";
     std::vector<std::string> names; // LABEL=NAME
     std::string missionStart = "replace";

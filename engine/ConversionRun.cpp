@@ -35,7 +35,8 @@ void RunConversion(const std::vector<std::string_view>& lines, const RunOptions&
 void RunConversion(const SourceText& source, const RunOptions& options,
                    const ReferenceTables& tables, ConversionHost& host) {
     host.ClearReport();
-    RunContext run{source, options, tables, host, EngineText(options.encoding), {}, {}};
+    EngineText tx(options.encoding, options.language);
+    RunContext run{source, options, tables, host, std::move(tx), {}, {}};
     host.BeginRun();
     const RunCleanup cleanup(run);
 
@@ -45,19 +46,17 @@ void RunConversion(const SourceText& source, const RunOptions& options,
     const std::size_t sourceSize = source.Joined()->size();
     run.state.ResultText.reserve(pieceSize > 0 ? 2 * pieceSize
                                                : sourceSize + sourceSize / 8 + 4096);
-    run.Report(run.tx("Сканирование кода..."), 0, -1);
+    run.Report(run.tx(Text::ScanningCode), 0, -1);
     ScanDeclarationsAndVariables(run, source.Joined());
     host.SetProgress(100);
 
-    run.Report(run.tx("Сканирование на предмет таймеров и статус-текстов, а также выяснение "
-                      "типа потока (миссия/обычный)..."),
-               0, -1);
+    run.Report(run.tx(Text::ScanningTimersAndThreadType), 0, -1);
     ScanTimers(run);
 
-    run.Report(run.tx("Заполнение списка переменных..."), 0, -1);
+    run.Report(run.tx(Text::FillingVariableList), 0, -1);
     FillVariableTables(run);
 
-    run.Report(run.tx("Преобразование..."), 0, -1);
+    run.Report(run.tx(Text::Converting), 0, -1);
     WriteHeaderAndConstants(run);
     WriteLines(run);
     if (host.TakesLineMap()) {

@@ -1,10 +1,18 @@
 #include "EngineText.h"
 
 #include "EngineErrors.h"
+#include "TextEncoding.h"
 
 #include <cstdint>
 
 namespace scrivane {
+
+EngineText::EngineText(TextEncoding encoding, TextLanguage language) {
+    for (std::size_t i = 0; i < kTextCount; ++i) {
+        const std::string_view utf8 = CatalogueText(static_cast<Text>(i), language);
+        texts_[i] = encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
+    }
+}
 
 std::string JoinText(std::initializer_list<std::string_view> parts) {
     std::size_t size = 0;
@@ -20,7 +28,7 @@ std::string JoinText(std::initializer_list<std::string_view> parts) {
 }
 
 std::string IncorrectSymbolMessage(std::string_view text, const EngineText& tx) {
-    return tx("Строка \"") + std::string(text) + tx("\" не является hex-значением!");
+    return JoinText({tx(Text::NotHexBefore), text, tx(Text::NotHexAfter)});
 }
 
 std::string InvalidIntegerMessage(std::string_view text) {
@@ -31,18 +39,17 @@ std::string InvalidIntegerMessage(std::string_view text) {
 }
 
 std::string SlotLimitMessage(std::string_view name, const EngineText& tx) {
-    return tx("Переменная ") + std::string(name) + tx(" выходит за пределы 65536 слотов");
+    return JoinText({tx(Text::Variable), name, tx(Text::BeyondSlotLimit)});
 }
 
 std::string SlotBudgetMessage(std::string_view name, std::int64_t first, std::int64_t last,
                               bool mission, const EngineText& tx) {
-    const std::string& usable = mission ? tx(", а миссии CLEO доступны только слоты 0..1023")
-                                        : tx(", а потоку CLEO доступны только слоты 0..31");
+    const std::string& usable = tx(mission ? Text::MissionSlotsOnly : Text::ThreadSlotsOnly);
     if (first == last) {
         return JoinText(
-            {tx("Переменная "), name, tx(" попадает в слот "), std::to_string(first), usable});
+            {tx(Text::Variable), name, tx(Text::FallsInSlot), std::to_string(first), usable});
     }
-    return JoinText({tx("Переменная "), name, tx(" попадает в слоты "), std::to_string(first), "..",
+    return JoinText({tx(Text::Variable), name, tx(Text::FallsInSlots), std::to_string(first), "..",
                      std::to_string(last), usable});
 }
 

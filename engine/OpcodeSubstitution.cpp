@@ -43,8 +43,14 @@ std::string CustomThreadLine(std::string_view name, std::string_view rest) {
     return line;
 }
 
+// Three lines: what was found on which source line, the line itself, and why it is asked.
+std::string QuestionExplanation(const RunContext& run, Text found, int n, std::string_view line,
+                                Text why) {
+    return JoinText({run.tx(found), std::to_string(n), "):\r\n", line, "\r\n", run.tx(why)});
+}
+
 LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
-    run.Report(run.tx("Найден опкод ") + line, 0, -1);
+    run.Report(run.tx(Text::FoundOpcode) + line, 0, -1);
     const std::string label(LabelNameOf(line));
     const std::string key = UpperKey(label);
     ThreadDecisions& names = run.state.ThreadNames;
@@ -52,45 +58,43 @@ LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     if (const auto it = names.storedName.find(key);
         it != names.storedName.end() && !it->second.empty()) {
         line = CustomThreadLine(it->second, StripOpcodeAndLabel(line, run.tables));
-        run.Report(run.tx("Опкод заменён на Cleo-вариант опкода"), 0, n);
+        run.Report(run.tx(Text::OpcodeReplaced), 0, n);
         return LineChange::Replaced;
     }
     if (const auto it = names.storedDecision.find(key); it != names.storedDecision.end()) {
         if (it->second == rcKeep) {
-            run.Report(run.tx("Опкод пропущен"), 0, n);
+            run.Report(run.tx(Text::OpcodeKept), 0, n);
             return LineChange::Kept;
         }
         line.clear();
-        run.Report(run.tx("Опкод удалён"), 0, n);
+        run.Report(run.tx(Text::OpcodeDeleted), 0, n);
         return LineChange::Deleted;
     }
 
     ReplaceQuestion q;
     q.showDelete = true;
-    q.nameLabel = run.tx("Имя Cleo-скрипта:");
-    q.explanation = run.tx("Найден опкод создания простого потока (Строка ") + std::to_string(n) +
-                    "):\r\n" + line + "\r\n" +
-                    run.tx(" Этот опкод не работает в Cleo-скриптах, т.к. каждый скрипт - "
-                           "отдельный и единственный поток.");
+    q.nameLabel = run.tx(Text::ScriptNameLabel);
+    q.explanation =
+        QuestionExplanation(run, Text::ThreadCreationFound, n, line, Text::ThreadCreationWhy);
     q.proposedName = label + ".cs";
     q.label = label;
     q.line = n;
-    q.caption = run.tx("Заменить? (Создание потока)");
+    q.caption = run.tx(Text::ThreadCreationCaption);
     const ReplaceAnswer answer = run.host.AskReplace(q);
     names.storedName.try_emplace(key, answer.choice == rcReplace ? answer.name : std::string());
     switch (answer.choice) {
     case rcReplace:
         line = CustomThreadLine(answer.name, StripOpcodeAndLabel(line, run.tables));
-        run.Report(run.tx("Выбрано действие: заменить на Cleo-вариант опкода"), 0, n);
+        run.Report(run.tx(Text::ChoseReplace), 0, n);
         return LineChange::Replaced;
     case rcKeep:
         names.storedDecision.try_emplace(key, rcKeep);
-        run.Report(run.tx("Выбрано действие: ничего не делать"), 0, n);
+        run.Report(run.tx(Text::ChoseKeep), 0, n);
         return LineChange::Kept;
     case rcDelete:
         names.storedDecision.try_emplace(key, rcDelete);
         line.clear();
-        run.Report(run.tx("Выбрано действие: удалить строчку"), 0, n);
+        run.Report(run.tx(Text::ChoseDelete), 0, n);
         return LineChange::Deleted;
     }
     return LineChange::Kept;
@@ -100,16 +104,16 @@ LineChange SubstituteMissionStart(RunContext& run, std::string& line, int n) {
     if (run.state.IsMission) {
         run.host.StartReportAlert();
         run.host.WarningBeep();
-        run.Report(run.tx("Нельзя запустить миссию из миссии! (") + line +
-                       run.tx(") Возможно, вы скопировали миссию вместе со стартером."),
+        run.Report(JoinText({run.tx(Text::MissionInMissionBefore), line,
+                             run.tx(Text::MissionInMissionAfter)}),
                    1, n);
         return LineChange::Unchanged;
     }
     ReplaceQuestion q;
-    q.caption = run.tx("Заменить? (Старт миссии)");
-    q.explanation = run.tx("Найден опкод старта миссии (Строка ") + std::to_string(n) + "):\r\n" +
-                    line + "\r\n" + run.tx(" Этот опкод не используется для старта Cleo-миссий.");
-    q.nameLabel = run.tx("Имя Cleo-миссии:");
+    q.caption = run.tx(Text::MissionStartCaption);
+    q.explanation =
+        QuestionExplanation(run, Text::MissionStartFound, n, line, Text::MissionStartWhy);
+    q.nameLabel = run.tx(Text::MissionNameLabel);
     q.showDelete = false;
     q.proposedName = "Mission";
     q.selectReplace = true;

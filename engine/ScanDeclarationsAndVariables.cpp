@@ -93,7 +93,7 @@ private:
     void ReadDeclarationBlock() {
         for (;;) {
             if (lexer_.GetEol()) {
-                Report(tx()("Отсутствует ключ. слово end после var!"), 2);
+                Report(tx()(Text::MissingEndAfterVar), 2);
                 return;
             }
             lexer_.Next();
@@ -105,8 +105,8 @@ private:
                 if (lexer_.TokenView() == "end") {
                     return;
                 }
-                Report(tx()("Постороннее ключ. слово \"") + lexer_.GetToken() +
-                           tx()("\" внутри блока объявления переменных!"),
+                Report(JoinText({tx()(Text::StrayKeywordBefore), lexer_.TokenView(),
+                                 tx()(Text::StrayKeywordAfter)}),
                        1);
             }
         }
@@ -167,9 +167,8 @@ private:
         const std::size_t before = list.size();
         list.Add(name, size);
         if (list.size() != before) {
-            const char* lead = global ? "  Обнаружена глобальная переменная "
-                                      : "  Обнаружена локальная переменная ";
-            Report(JoinText({tx()(lead), name, tx()(" с размером "), std::to_string(size)}), 0);
+            const Text lead = global ? Text::FoundGlobalVariable : Text::FoundLocalVariable;
+            Report(JoinText({tx()(lead), name, tx()(Text::VariableSize), std::to_string(size)}), 0);
         }
     }
 
@@ -180,10 +179,9 @@ private:
         auto& flags = global ? run_.state.GlobalArrayFlags : run_.state.LocalArrayFlags;
         flags.resize(std::max(flags.size(), index + 1));
         flags[index] = true;
-        const char* lead =
-            global ? "  Обнаружен глобальный массив " : "  Обнаружен локальный массив ";
-        Report(JoinText({tx()(lead), name, tx()(" с размером "), std::to_string(slots),
-                         tx()(" слотов")}),
+        const Text lead = global ? Text::FoundGlobalArray : Text::FoundLocalArray;
+        Report(JoinText({tx()(lead), name, tx()(Text::ArraySize), std::to_string(slots),
+                         tx()(Text::ArraySlots)}),
                0);
     }
 

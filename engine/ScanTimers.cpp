@@ -33,13 +33,12 @@ constexpr std::array<std::string_view, 21> kStatusTextGlobals = {
     "$6988", "$7238", "$7247", "$7250", "$7302", "$7315", "$1797"};
 
 struct ReplacementKind {
-    std::string_view tooMany;
-    std::string_view found;
+    Text tooMany;
+    Text found;
 };
 
-constexpr ReplacementKind kTimers{"Слишком много таймеров! Замените их вруную.", "Найден таймер "};
-constexpr ReplacementKind kStatusTexts{"Слишком много статус-текстов! Замените их вруную.",
-                                       "Найден статус-текст "};
+constexpr ReplacementKind kTimers{Text::TooManyTimers, Text::FoundTimer};
+constexpr ReplacementKind kStatusTexts{Text::TooManyStatusTexts, Text::FoundStatusText};
 
 class TimerScanner {
 public:
@@ -95,7 +94,7 @@ private:
         }
         const std::string_view replacement = globals[map.size()];
         map.Add(name, std::string(replacement));
-        run_.Report(JoinText({run_.tx(kind.found), name, run_.tx(". Он будет заменён на "),
+        run_.Report(JoinText({run_.tx(kind.found), name, run_.tx(Text::WillBeReplacedBy),
                               replacement, "."}),
                     0, lineNumber);
     }
@@ -112,7 +111,7 @@ void ScanTimers(RunContext& run) {
     scanner.Scan();
     ConversionState& st = run.state;
     st.IsMission = run.options.autoDetect ? scanner.MissionMarker() : run.options.scriptType == 1;
-    run.Report(run.tx(st.IsMission ? "Тип потока: миссионный" : "Тип потока: обычный"), 0, -1);
+    run.Report(run.tx(st.IsMission ? Text::ThreadTypeMission : Text::ThreadTypePlain), 0, -1);
 }
 
 } // namespace scrivane

@@ -1,5 +1,6 @@
 #include "SourceLook.h"
 
+#include "EngineCatalogue.h"
 #include "TextEncoding.h"
 
 #include <algorithm>
@@ -35,21 +36,22 @@ SourceLook LookOfSource(std::string_view bytes) {
     return empty ? SourceLook::Empty : SourceLook::Text;
 }
 
-std::string SourceLookMessage(SourceLook look, TextEncoding encoding) {
-    std::string_view utf8;
+std::string SourceLookMessage(SourceLook look, TextEncoding encoding, TextLanguage language) {
+    Text id = Text::SourceEmpty;
     switch (look) {
     case SourceLook::Text:
         return {};
     case SourceLook::Empty:
-        utf8 = "Исходный код пуст: в нём нет ничего, кроме пробелов и концов строк";
+        id = Text::SourceEmpty;
         break;
     case SourceLook::NulBytes:
-        utf8 = "Исходный код похож на двоичный файл: в нём есть нулевые байты";
+        id = Text::SourceNulBytes;
         break;
     case SourceLook::ControlBytes:
-        utf8 = "Исходный код похож на двоичный файл: в нём много управляющих символов";
+        id = Text::SourceControlBytes;
         break;
     }
+    const std::string_view utf8 = CatalogueText(id, language);
     return encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
 }
 

@@ -15,11 +15,16 @@ namespace scrivane {
 
 enum class TextEncoding : std::uint8_t { Windows1251, Utf8 };
 
+// The language of the run's own texts (report messages, questions, error texts): Russian, the
+// program's own, or its English translation. Names taken from the source stay as written.
+enum class TextLanguage : std::uint8_t { Russian, English };
+
 struct RunOptions {
     bool autoDetect = true; // decide the thread type from the mission markers
     int scriptType = 0;     // used when autoDetect is off: 0 plain thread, 1 mission
     bool closeGaps = false; // renumber the locals without gaps
     TextEncoding encoding = TextEncoding::Windows1251;
+    TextLanguage language = TextLanguage::Russian;
 };
 
 struct ReportEntry {

@@ -22,7 +22,8 @@ enum class SourceLook : std::uint8_t {
 // character that is not blank for emptiness.
 [[nodiscard]] SourceLook LookOfSource(std::string_view bytes);
 
-// Why the source looks wrong, in `encoding`; empty for SourceLook::Text.
-[[nodiscard]] std::string SourceLookMessage(SourceLook look, TextEncoding encoding);
+// Why the source looks wrong, in `language` and `encoding`; empty for SourceLook::Text.
+[[nodiscard]] std::string SourceLookMessage(SourceLook look, TextEncoding encoding,
+                                            TextLanguage language);
 
 } // namespace scrivane

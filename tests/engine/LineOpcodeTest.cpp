@@ -10,7 +10,7 @@ namespace {
 TEST(LineOpcode, Forms) {
     ReferenceTables t;
     t.LoadKeywords("0001=wait\n004F=create_thread\n0002=x\n0BAD=broken_ZZ\nZZZZ=bad");
-    const EngineText tx(TextEncoding::Utf8);
+    const EngineText tx(TextEncoding::Utf8, TextLanguage::Russian);
     const struct {
         const char* line;
         std::uint32_t opcode;
@@ -41,7 +41,7 @@ TEST(LineOpcode, Forms) {
 TEST(LineOpcode, NonHexKeywordOpcodeIsAnError) {
     ReferenceTables t;
     t.LoadKeywords("ZZ1G=bad");
-    const EngineText tx(TextEncoding::Utf8);
+    const EngineText tx(TextEncoding::Utf8, TextLanguage::Russian);
     try {
         (void)LineOpcodeOf("bad 1", t, tx);
         FAIL() << "no error";
@@ -51,7 +51,7 @@ TEST(LineOpcode, NonHexKeywordOpcodeIsAnError) {
 }
 
 TEST(LineOpcode, HexToIntWrapsAt32Bits) {
-    const EngineText tx(TextEncoding::Utf8);
+    const EngineText tx(TextEncoding::Utf8, TextLanguage::Russian);
     EXPECT_EQ(HexToInt("", tx), 0U);
     EXPECT_EQ(HexToInt("fF", tx), 255U);
     EXPECT_EQ(HexToInt("100000001", tx), 1U);

@@ -7,7 +7,7 @@
 namespace scrivane {
 namespace {
 
-const EngineText kTx(TextEncoding::Utf8);
+const EngineText kTx(TextEncoding::Utf8, TextLanguage::Russian);
 
 TEST(LocalFree, FreshMapAndFirstFit) {
     TLocalFree map;

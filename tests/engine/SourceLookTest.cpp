@@ -44,13 +44,20 @@ TEST(SourceLook, TellsEmptyAndBinaryFromText) {
     }
 }
 
-TEST(SourceLook, SaysWhyInTheRunsEncoding) {
-    EXPECT_EQ(SourceLookMessage(SourceLook::Text, TextEncoding::Utf8), "");
-    EXPECT_EQ(SourceLookMessage(SourceLook::Empty, TextEncoding::Utf8),
+TEST(SourceLook, SaysWhyInTheRunsLanguageAndEncoding) {
+    for (const TextLanguage language : {TextLanguage::Russian, TextLanguage::English}) {
+        EXPECT_EQ(SourceLookMessage(SourceLook::Text, TextEncoding::Utf8, language), "");
+    }
+    EXPECT_EQ(SourceLookMessage(SourceLook::Empty, TextEncoding::Utf8, TextLanguage::Russian),
               "Исходный код пуст: в нём нет ничего, кроме пробелов и концов строк");
     // "Исходный" in Windows-1251.
-    EXPECT_TRUE(SourceLookMessage(SourceLook::NulBytes, TextEncoding::Windows1251)
-                    .starts_with("\xC8\xF1\xF5\xEE\xE4\xED\xFB\xE9"));
+    EXPECT_TRUE(
+        SourceLookMessage(SourceLook::NulBytes, TextEncoding::Windows1251, TextLanguage::Russian)
+            .starts_with("\xC8\xF1\xF5\xEE\xE4\xED\xFB\xE9"));
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1251}) {
+        EXPECT_EQ(SourceLookMessage(SourceLook::ControlBytes, encoding, TextLanguage::English),
+                  "The source looks like a binary file: it contains many control characters");
+    }
 }
 
 } // namespace

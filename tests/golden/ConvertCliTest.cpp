@@ -94,6 +94,52 @@ TEST_F(ConvertCli, ReportLinesAreCompactJsonInUtf8) {
     EXPECT_TRUE(outcome.err.empty()) << outcome.err;
 }
 
+// The language chooses the texts (the warning before the run, the report, the run's error) and
+// nothing else: the result is the same in both.
+TEST_F(ConvertCli, TheLanguageChoosesTheTextsOnly) {
+    WriteFileBytes(dir_ / "blank.txt", " \r\n");
+    const struct {
+        std::vector<std::string> option;
+        std::string warning;
+        std::string step;
+        std::string error;
+    } cases[] = {
+        {{},
+         "Исходный код пуст: в нём нет ничего, кроме пробелов и концов строк",
+         "info: Сканирование кода...\n",
+         "Переменная 65536@ выходит за пределы 65536 слотов"},
+        {{"--language", "ru"},
+         "Исходный код пуст: в нём нет ничего, кроме пробелов и концов строк",
+         "info: Сканирование кода...\n",
+         "Переменная 65536@ выходит за пределы 65536 слотов"},
+        {{"--language=en"},
+         "The source is empty: it contains nothing but spaces and line ends",
+         "info: Scanning the code...\n",
+         "Variable 65536@ goes beyond the limit of 65536 slots"},
+    };
+    WriteFileBytes(dir_ / "beyond.txt", "65536@ = 1");
+    for (const auto& c : cases) {
+        const auto with = [&c](std::vector<std::string> arguments) {
+            arguments.insert(arguments.end(), c.option.begin(), c.option.end());
+            return arguments;
+        };
+        const ProcessResult blank = Convert(with({"blank.txt"}));
+        ASSERT_EQ(blank.exitCode, 0) << blank.err;
+        EXPECT_TRUE(blank.err.starts_with("scrivane-cli: warning: " + c.warning + "\n"))
+            << blank.err;
+        EXPECT_NE(blank.err.find("\nwarning: " + c.warning + "\n"), std::string::npos) << blank.err;
+
+        const ProcessResult converted = Convert(with({"source.txt"}));
+        ASSERT_EQ(converted.exitCode, 0) << converted.err;
+        EXPECT_EQ(converted.out, kResult);
+        EXPECT_TRUE(converted.err.starts_with(c.step)) << converted.err;
+
+        const ProcessResult failed = Convert(with({"beyond.txt"}));
+        EXPECT_EQ(failed.exitCode, 1);
+        EXPECT_TRUE(failed.err.ends_with("scrivane-cli: " + c.error + "\n")) << failed.err;
+    }
+}
+
 TEST_F(ConvertCli, AFailedRunKeepsTheOutputFileAndStillWritesTheReport) {
     WriteFileBytes(dir_ / "out.txt", "old result");
     const ProcessResult outcome = Convert({"failing.txt", "-o", "out.txt", "--report", "r.jsonl"});
@@ -284,6 +330,7 @@ TEST_F(ConvertCli, UsageErrorsExitWithTwo) {
         {"source.txt", "--thread-create", "skip"},
         {"source.txt", "--mission-start", "delete"},
         {"source.txt", "--encoding", "koi8-r"},
+        {"source.txt", "--language", "de"},
         {"source.txt", "--name", "WORKER"},
         {"source.txt", "--name", "WORKER=\xE2\x9C\x93"},
     };
@@ -297,9 +344,10 @@ TEST_F(ConvertCli, UsageErrorsExitWithTwo) {
 TEST_F(ConvertCli, HelpDocumentsEveryOptionAndTheExitCodes) {
     const ProcessResult outcome = RunCli({"convert", "--help"}, {}, dir_);
     ASSERT_EQ(outcome.exitCode, 0);
-    for (const char* text : {"SOURCE", "--output", "--keywords", "--custom-variables", "--type",
-                             "--close-gaps", "--report", "--encoding", "--thread-create", "--name",
-                             "--mission-start", "--mission-name", "\"line\":null", "Exit status"}) {
+    for (const char* text :
+         {"SOURCE", "--output", "--keywords", "--custom-variables", "--type", "--close-gaps",
+          "--report", "--encoding", "--language", "--thread-create", "--name", "--mission-start",
+          "--mission-name", "\"line\":null", "Exit status"}) {
         EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
     }
 }
