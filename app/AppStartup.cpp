@@ -1,14 +1,13 @@
 #include "AppStartup.h"
 
 #include "AppIcons.h"
+#include "AppLanguage.h"
 #include "UnitAbout.h"
 #include "UnitDialogCreateThread.h"
 #include "UnitMain.h"
 #include "Version.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace scrivane {
 
@@ -29,7 +28,7 @@ void NameApplication() {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 }
 
-void InitialiseApplication(QApplication& application) {
+void InitialiseApplication(QApplication& application, TextLanguage language) {
     NameApplication();
     QApplication::setWindowIcon(ApplicationIcon());
     // The forms were laid out for these Windows fonts; the nearest free faces stand in.
@@ -42,11 +41,7 @@ void InitialiseApplication(QApplication& application) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     QApplication::setFont(font);
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_ru"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    }
+    InstallTranslations(application, language);
 }
 
 TApplicationWindows CreateApplicationWindows(TStartSettings start) {

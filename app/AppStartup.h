@@ -1,5 +1,5 @@
-// Start-up: the application's title, icon, font and Russian standard dialogs, then every
-// window created once, in order: Form1, DialogCreateThread, FormAbout and the never-shown Form2.
+// Start-up: the application's title, icon, font and language, then every window created once, in
+// order: Form1, DialogCreateThread, FormAbout and the never-shown Form2.
 #pragma once
 
 #include "WindowSettings.h"
@@ -37,8 +37,10 @@ struct TApplicationWindows {
 
 // The application's name and version, which need no display.
 void NameApplication();
-// NameApplication, then the icon, the fonts and the translations of Qt's dialogs.
-void InitialiseApplication(QApplication& application);
+// NameApplication, then the icon, the fonts, and the translations of the windows and of Qt's own
+// dialogs into `language` (see AppLanguage.h).
+void InitialiseApplication(QApplication& application,
+                           TextLanguage language = TextLanguage::Russian);
 TApplicationWindows CreateApplicationWindows(TStartSettings start = {});
 
 } // namespace scrivane

@@ -18,15 +18,18 @@ struct ChangeKind {
     LineChange change;
     QsciScintilla::MarkerSymbol symbol;
     QColor colour;
-    const char16_t* name;
+    const char* name; // translated when shown
 };
 
 const std::array<ChangeKind, 4> kKinds = {{
     {LineChange::Rewritten, QsciScintilla::SmallRectangle, QColor(0x3A, 0x6E, 0xC8),
-     u"Переписана: переменные заменены"},
-    {LineChange::Replaced, QsciScintilla::RightArrow, QColor(0xE0, 0x80, 0x10), u"Заменена"},
-    {LineChange::Kept, QsciScintilla::Circle, QColor(0x2E, 0x9A, 0x3C), u"Оставлена"},
-    {LineChange::Deleted, QsciScintilla::Minus, QColor(0xD0, 0x20, 0x20), u"Удалена"},
+     QT_TRANSLATE_NOOP("scrivane::TChangeMarks", "Переписана: переменные заменены")},
+    {LineChange::Replaced, QsciScintilla::RightArrow, QColor(0xE0, 0x80, 0x10),
+     QT_TRANSLATE_NOOP("scrivane::TChangeMarks", "Заменена")},
+    {LineChange::Kept, QsciScintilla::Circle, QColor(0x2E, 0x9A, 0x3C),
+     QT_TRANSLATE_NOOP("scrivane::TChangeMarks", "Оставлена")},
+    {LineChange::Deleted, QsciScintilla::Minus, QColor(0xD0, 0x20, 0x20),
+     QT_TRANSLATE_NOOP("scrivane::TChangeMarks", "Удалена")},
 }};
 
 constexpr unsigned kChangeMask = (1U << kKinds.size()) - 1;
@@ -81,11 +84,11 @@ QString ChangeTip(const ResultLine& line) {
     if (marker < 0) {
         return {};
     }
-    QString name = QString::fromUtf16(kKinds.at(static_cast<std::size_t>(marker)).name);
+    QString name = TChangeMarks::tr(kKinds.at(static_cast<std::size_t>(marker)).name);
     if (line.change == LineChange::Rewritten) {
         return name;
     }
-    return QStringLiteral("%1: опкод %2")
+    return TChangeMarks::tr("%1: опкод %2")
         .arg(name, QStringLiteral("%1").arg(line.opcode, 4, 16, QLatin1Char('0')).toUpper());
 }
 

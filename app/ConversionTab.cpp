@@ -81,9 +81,9 @@ void TConversionTab::ShowStatus(const QString& text) {
 
 void TConversionTab::ShowBuilderReach(const QString& reason) {
     ToolButton1->setEnabled(reason.isEmpty());
-    ToolButton1->setToolTip(
-        reason.isEmpty() ? QStringLiteral("Загрузить в исходный код текст вкладки, открытой в SB")
-                         : QStringLiteral("Вкладки SB недоступны: ") + reason);
+    ToolButton1->setToolTip(reason.isEmpty()
+                                ? tr("Загрузить в исходный код текст вкладки, открытой в SB")
+                                : tr("Вкладки SB недоступны: ") + reason);
 }
 
 QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
@@ -91,7 +91,7 @@ QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
     SynEdit1->setObjectName(QStringLiteral("SynEdit1"));
     QWidget* row = nullptr;
     QWidget* panel = MakePanel(this, "Panel1", &row, SynEdit1);
-    Button2 = MakeButton(row, "Button2", QStringLiteral("Открыть..."), {0, 7, 67, 21});
+    Button2 = MakeButton(row, "Button2", tr("Открыть..."), {0, 7, 67, 21});
     RecentMenu = new QMenu(this);
     RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     BtnRecent = new QToolButton(row);
@@ -101,8 +101,8 @@ QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
     BtnRecent->setMenu(RecentMenu);
     BtnRecent->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     BtnRecent->setGeometry(67, 7, 16, 21);
-    BtnRecent->setToolTip(QStringLiteral("Недавние файлы"));
-    Button3 = MakeButton(row, "Button3", QStringLiteral("Сохранить..."), {88, 7, 73, 21});
+    BtnRecent->setToolTip(tr("Недавние файлы"));
+    Button3 = MakeButton(row, "Button3", tr("Сохранить..."), {88, 7, 73, 21});
     ToolBar1 = new QToolBar(row);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(168, 5, 88, 28);
@@ -112,7 +112,7 @@ QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
     DropdownMenu->setObjectName(QStringLiteral("DropdownMenu"));
     ToolButton1 = new QToolButton(ToolBar1);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton1->setText(QStringLiteral("Копировать из:"));
+    ToolButton1->setText(tr("Копировать из:"));
     ToolButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolButton1->setPopupMode(QToolButton::InstantPopup);
     ToolButton1->setMenu(DropdownMenu);
@@ -129,11 +129,10 @@ QWidget* TConversionTab::MakeResultPanel(TSannyHighlighter& highlighter) {
     SynEdit2->setObjectName(QStringLiteral("SynEdit2"));
     QWidget* row = nullptr;
     QWidget* panel = MakePanel(this, "Panel2", &row, SynEdit2);
-    Button1 = MakeButton(row, "Button1", QStringLiteral("Открыть..."), {0, 7, 67, 20});
-    Button4 = MakeButton(row, "Button4", QStringLiteral("Сохранить..."), {72, 7, 73, 20});
-    BtnCopyInSB =
-        MakeButton(row, "BtnCopyInSB", QStringLiteral("Копировать в SB"), {151, 7, 98, 20});
-    BtnCopyInSB->setToolTip(QStringLiteral("Переключиться в SB, вставить код и сохранить его"));
+    Button1 = MakeButton(row, "Button1", tr("Открыть..."), {0, 7, 67, 20});
+    Button4 = MakeButton(row, "Button4", tr("Сохранить..."), {72, 7, 73, 20});
+    BtnCopyInSB = MakeButton(row, "BtnCopyInSB", tr("Копировать в SB"), {151, 7, 98, 20});
+    BtnCopyInSB->setToolTip(tr("Переключиться в SB, вставить код и сохранить его"));
     ResultOutdated = new QLabel(panel);
     ResultOutdated->setObjectName(QStringLiteral("ResultOutdated"));
     ResultOutdated->setWordWrap(true);
@@ -147,22 +146,22 @@ QWidget* TConversionTab::MakeBottomStrip() {
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Panel3"));
     strip->setFixedHeight(33);
-    BtnOptimize = new QPushButton(QStringLiteral("Преобразовать"), strip);
+    BtnOptimize = new QPushButton(tr("Преобразовать"), strip);
     BtnOptimize->setObjectName(QStringLiteral("BtnOptimize"));
     BtnOptimize->setFixedSize(98, 20);
-    BtnStop = new QPushButton(QStringLiteral("Остановить"), strip);
+    BtnStop = new QPushButton(tr("Остановить"), strip);
     BtnStop->setObjectName(QStringLiteral("BtnStop"));
     BtnStop->setFixedSize(80, 20);
     BtnStop->setEnabled(false);
-    BtnStop->setToolTip(QStringLiteral("Остановить преобразование; результат останется прежним"));
-    ChNumeration = new QCheckBox(QStringLiteral("Нумерация"), strip);
+    BtnStop->setToolTip(tr("Остановить преобразование; результат останется прежним"));
+    ChNumeration = new QCheckBox(tr("Нумерация"), strip);
     ChNumeration->setObjectName(QStringLiteral("ChNumeration"));
     ChNumeration->setFixedHeight(17);
-    ChLinkLines = new QCheckBox(QStringLiteral("Связать строки"), strip);
+    ChLinkLines = new QCheckBox(tr("Связать строки"), strip);
     ChLinkLines->setObjectName(QStringLiteral("ChLinkLines"));
     ChLinkLines->setFixedHeight(17);
-    ChLinkLines->setToolTip(QStringLiteral("Подсвечивать в другом редакторе строку, связанную со "
-                                           "строкой курсора"));
+    ChLinkLines->setToolTip(tr("Подсвечивать в другом редакторе строку, связанную со "
+                               "строкой курсора"));
     Gauge1 = new QProgressBar(strip);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setRange(0, 100);

@@ -9,19 +9,15 @@ namespace scrivane {
 
 TEditorContextMenu::TEditorContextMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("PopupMenu1"));
-    EditUndo1 =
-        AddAction(QStringLiteral("Отменить"), QKeySequence::Undo, [](TCodeEditor& e) { e.undo(); });
+    EditUndo1 = AddAction(tr("Отменить"), QKeySequence::Undo, [](TCodeEditor& e) { e.undo(); });
     addSeparator();
-    EditCut1 =
-        AddAction(QStringLiteral("Вырезать"), QKeySequence::Cut, [](TCodeEditor& e) { e.cut(); });
-    EditCopy1 = AddAction(QStringLiteral("Копировать"), QKeySequence::Copy,
-                          [](TCodeEditor& e) { e.copy(); });
-    EditPaste1 = AddAction(QStringLiteral("Вставить"), QKeySequence::Paste,
-                           [](TCodeEditor& e) { e.paste(); });
-    EditDelete1 = AddAction(QStringLiteral("Удалить"), QKeySequence(Qt::Key_Delete),
+    EditCut1 = AddAction(tr("Вырезать"), QKeySequence::Cut, [](TCodeEditor& e) { e.cut(); });
+    EditCopy1 = AddAction(tr("Копировать"), QKeySequence::Copy, [](TCodeEditor& e) { e.copy(); });
+    EditPaste1 = AddAction(tr("Вставить"), QKeySequence::Paste, [](TCodeEditor& e) { e.paste(); });
+    EditDelete1 = AddAction(tr("Удалить"), QKeySequence(Qt::Key_Delete),
                             [](TCodeEditor& e) { e.removeSelectedText(); });
     addSeparator();
-    EditSelectAll1 = AddAction(QStringLiteral("Выделить всё"), QKeySequence::SelectAll,
+    EditSelectAll1 = AddAction(tr("Выделить всё"), QKeySequence::SelectAll,
                                [](TCodeEditor& e) { e.selectAll(); });
     connect(this, &QMenu::aboutToShow, this, &TEditorContextMenu::UpdateActions);
 }

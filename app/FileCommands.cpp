@@ -3,6 +3,7 @@
 #include "CodeEditor.h"
 #include "ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,12 +13,15 @@
 namespace scrivane {
 namespace {
 
-const QStringList kFilters = {QStringLiteral("Текст (*.txt)"), QStringLiteral("Все файлы (*)")};
+QStringList Filters() {
+    return {QCoreApplication::translate("FileCommands", "Текст (*.txt)"),
+            QCoreApplication::translate("FileCommands", "Все файлы (*)")};
+}
 
 QFileDialog* MakeDialog(QWidget* window, const char* name, QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(window);
     dialog->setObjectName(QString::fromLatin1(name));
-    dialog->setNameFilters(kFilters);
+    dialog->setNameFilters(Filters());
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
@@ -82,7 +86,7 @@ void SaveEditorTo(TCodeEditor& editor, const QString& path) {
     const auto bytes = EncodeTextFile(editor.PlainText(), editor.FileFormat(), &unencodable);
     if (!bytes) {
         throw ECommandError(DescribeUnencodable(unencodable, editor.FileFormat().encoding) +
-                            QStringLiteral("; файл не сохранён"));
+                            QCoreApplication::translate("FileCommands", "; файл не сохранён"));
     }
     QSaveFile file(path);
     const auto size = static_cast<qint64>(bytes->size());

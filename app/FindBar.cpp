@@ -62,11 +62,10 @@ std::optional<std::pair<long, long>> FindCaseBlind(const TCodeEditor& editor, co
 
 TFindBar::TFindBar(QWidget* parent)
     : QWidget(parent), EdFind(new QLineEdit(this)),
-      BtnNext(MakeButton(this, "BtnNext", QStringLiteral("Далее"), QStringLiteral("F3"))),
-      BtnPrevious(
-          MakeButton(this, "BtnPrevious", QStringLiteral("Назад"), QStringLiteral("Shift+F3"))),
-      BtnClose(MakeButton(this, "BtnClose", QStringLiteral("×"), QStringLiteral("Закрыть (Esc)"))),
-      LblNotFound(new QLabel(QStringLiteral("Не найдено"), this)) {
+      BtnNext(MakeButton(this, "BtnNext", tr("Далее"), QStringLiteral("F3"))),
+      BtnPrevious(MakeButton(this, "BtnPrevious", tr("Назад"), QStringLiteral("Shift+F3"))),
+      BtnClose(MakeButton(this, "BtnClose", QStringLiteral("×"), tr("Закрыть (Esc)"))),
+      LblNotFound(new QLabel(tr("Не найдено"), this)) {
     setObjectName(QStringLiteral("FindBar1"));
     EdFind->setObjectName(QStringLiteral("EdFind"));
     EdFind->setClearButtonEnabled(true);
@@ -74,7 +73,7 @@ TFindBar::TFindBar(QWidget* parent)
     LblNotFound->hide();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Найти:"), this));
+    layout->addWidget(new QLabel(tr("Найти:"), this));
     layout->addWidget(EdFind, 1);
     layout->addWidget(BtnNext);
     layout->addWidget(BtnPrevious);

@@ -2,6 +2,7 @@
 
 #include "CodeEditor.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 
 namespace scrivane {
@@ -18,8 +19,8 @@ void AskGoToLine(QWidget* parent, TCodeEditor& editor) {
     editor.getCursorPosition(&line, &index);
     const int count = editor.lines();
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Переход к строке"));
-    dialog.setLabelText(QStringLiteral("Номер строки (1–%1):").arg(count));
+    dialog.setWindowTitle(QCoreApplication::translate("GoToLine", "Переход к строке"));
+    dialog.setLabelText(QCoreApplication::translate("GoToLine", "Номер строки (1–%1):").arg(count));
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(1, count);
     dialog.setIntValue(line + 1);

@@ -68,11 +68,9 @@ QWidget* MakePicturePane(QWidget* parent, TSlotPicture* picture) {
 
 TInfoTab::TInfoTab(QWidget* parent)
     : QWidget(parent),
-      GlobModel(new TStringTableModel(
-          {QStringLiteral("Переменная"), QStringLiteral("size"), QStringLiteral("Номер")}, this)),
-      LocModel(
-          new TStringTableModel({QStringLiteral("Переменная"), QStringLiteral("Размер")}, this)),
-      SlotModel(new TStringTableModel({QStringLiteral("Слот"), QStringLiteral("Занят")}, this)),
+      GlobModel(new TStringTableModel({tr("Переменная"), tr("size"), tr("Номер")}, this)),
+      LocModel(new TStringTableModel({tr("Переменная"), tr("Размер")}, this)),
+      SlotModel(new TStringTableModel({tr("Слот"), tr("Занят")}, this)),
       SlotPicture(new TSlotPicture(this)), SlotPane(MakePicturePane(this, SlotPicture)) {
     setObjectName(QStringLiteral("TabInfo"));
     ListViewGlob = MakeList(this, "ListViewGlob", GlobModel, {102, 30, 50});
@@ -91,12 +89,12 @@ TInfoTab::TInfoTab(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 4);
     layout->setHorizontalSpacing(4);
     layout->setVerticalSpacing(0);
-    layout->addWidget(MakeCaption(this, QStringLiteral("Глобальные переменные:"), 8), 0, 0);
-    layout->addWidget(MakeCaption(this, QStringLiteral("Локальные переменные:"), 0), 0, 1);
+    layout->addWidget(MakeCaption(this, tr("Глобальные переменные:"), 8), 0, 0);
+    layout->addWidget(MakeCaption(this, tr("Локальные переменные:"), 0), 0, 1);
     layout->addWidget(ListViewGlob, 1, 0);
     layout->addWidget(ListViewLoc, 1, 1);
     layout->addWidget(ValueListEditor1, 1, 2);
-    layout->addWidget(MakeCaption(this, QStringLiteral("Карта слотов:"), 8), 2, 0, 1, 3);
+    layout->addWidget(MakeCaption(this, tr("Карта слотов:"), 8), 2, 0, 1, 3);
     layout->addWidget(SlotPane, 3, 0, 1, 3);
     layout->setRowStretch(1, kTablesStretch);
     layout->setRowStretch(3, kPictureStretch);

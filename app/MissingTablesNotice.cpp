@@ -4,6 +4,8 @@
 #include "ErrorBox.h"
 #include "QuestionBox.h"
 
+#include <QCoreApplication>
+
 namespace scrivane {
 namespace {
 
@@ -24,7 +26,9 @@ QString MissingTablesBoxText(const TBuilderFolder& folder) {
     }
     // Started from the desktop's menu, the working directory is rarely the builder's folder.
     if (folder.Folder().isEmpty()) {
-        lines << QStringLiteral("Папку SB можно указать на вкладке \"Настройки\" (\"Папка SB\").");
+        lines << QCoreApplication::translate(
+            "MissingTablesNotice",
+            "Папку SB можно указать на вкладке \"Настройки\" (\"Папка SB\").");
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -35,9 +39,12 @@ void ShowMissingTables(QWidget* parent, const TBuilderFolder& folder) {
 
 bool AskRunWithoutTables(QWidget* parent, const TBuilderFolder& folder) {
     const QStringList paths = MissingPaths(folder);
-    const QString text = paths.size() == 1
-                             ? QStringLiteral("Файл SB не прочитан:\n%1\nПреобразовать без него?")
-                             : QStringLiteral("Файлы SB не прочитаны:\n%1\nПреобразовать без них?");
+    const QString text =
+        paths.size() == 1
+            ? QCoreApplication::translate("MissingTablesNotice",
+                                          "Файл SB не прочитан:\n%1\nПреобразовать без него?")
+            : QCoreApplication::translate("MissingTablesNotice",
+                                          "Файлы SB не прочитаны:\n%1\nПреобразовать без них?");
     return AskYesNo(parent, QStringLiteral("MissingTablesBox"),
                     text.arg(paths.join(QLatin1Char('\n'))));
 }
@@ -45,7 +52,7 @@ bool AskRunWithoutTables(QWidget* parent, const TBuilderFolder& folder) {
 QStringList MissingTablesReportLines(const TBuilderFolder& folder) {
     QStringList lines;
     for (const QString& path : MissingPaths(folder)) {
-        lines << QStringLiteral("Файл SB не прочитан: ") + path;
+        lines << QCoreApplication::translate("MissingTablesNotice", "Файл SB не прочитан: ") + path;
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "QuestionBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,8 +10,8 @@ bool AskYesNo(QWidget* parent, const QString& name, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Scrivane"), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(name);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QuestionBox", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QuestionBox", "Нет"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

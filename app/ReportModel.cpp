@@ -82,9 +82,8 @@ QVariant TReportModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
         return {};
     }
-    static const QStringList kHeaders = {QStringLiteral("Сообщение"), QStringLiteral("Строка"),
-                                         QStringLiteral("Время")};
-    return kHeaders.value(section);
+    const QStringList headers = {tr("Сообщение"), tr("Строка"), tr("Время")};
+    return headers.value(section);
 }
 
 } // namespace scrivane

@@ -25,9 +25,9 @@ TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListViewLog);
-    Model->Add({QStringLiteral("Информация"), -1, {}, 0});
-    Model->Add({QStringLiteral("Предупреждение"), -1, {}, 1});
-    Model->Add({QStringLiteral("Ошибка"), -1, {}, 2});
+    Model->Add({tr("Информация"), -1, {}, 0});
+    Model->Add({tr("Предупреждение"), -1, {}, 1});
+    Model->Add({tr("Ошибка"), -1, {}, 2});
     connect(ListViewLog, &QTreeView::activated, this, [this](const QModelIndex& index) {
         const int line = Model->Row(index.row()).line;
         if (line > 0) {

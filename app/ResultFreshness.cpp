@@ -8,7 +8,7 @@ namespace scrivane {
 namespace {
 
 QString OutOfDateText() {
-    return QStringLiteral("Результат устарел: исходный код изменён после преобразования");
+    return TResultFreshness::tr("Результат устарел: исходный код изменён после преобразования");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "RunSummary.h"
 
-#include <QLocale>
+#include "AppLanguage.h"
+
+#include <QCoreApplication>
 
 namespace scrivane {
 
@@ -20,27 +22,31 @@ void TRunSummary::Count(int level) {
 
 QString TRunSummary::Seconds() const {
     const double seconds = static_cast<double>(clock_.elapsed()) / 1000.0;
-    return QLocale(QLocale::Russian).toString(seconds, 'f', seconds < 10 ? 2 : 1);
+    return WindowLocale().toString(seconds, 'f', seconds < 10 ? 2 : 1);
 }
 
 QString TRunSummary::Finished() const {
-    return QStringLiteral("Преобразовано за %1 с: предупреждений — %2, важных сообщений — %3")
+    return QCoreApplication::translate(
+               "RunSummary", "Преобразовано за %1 с: предупреждений — %2, важных сообщений — %3")
         .arg(Seconds())
         .arg(warnings_)
         .arg(important_);
 }
 
 QString TRunSummary::Stopped() const {
-    return QStringLiteral("Преобразование остановлено через %1 с; результат остался прежним")
+    return QCoreApplication::translate(
+               "RunSummary", "Преобразование остановлено через %1 с; результат остался прежним")
         .arg(Seconds());
 }
 
 QString TRunSummary::Failed(const QString& error) const {
-    return QStringLiteral("Преобразование прервано ошибкой через %1 с: %2").arg(Seconds(), error);
+    return QCoreApplication::translate("RunSummary",
+                                       "Преобразование прервано ошибкой через %1 с: %2")
+        .arg(Seconds(), error);
 }
 
 QString TRunSummary::NotStarted(const QString& reason) {
-    return QStringLiteral("Преобразование не начато: %1").arg(reason);
+    return QCoreApplication::translate("RunSummary", "Преобразование не начато: %1").arg(reason);
 }
 
 } // namespace scrivane

@@ -15,16 +15,22 @@ constexpr int kMargin = 4;
 struct KindLook {
     SlotHolderKind kind;
     QColor colour;
-    const char16_t* name;
+    const char* name; // translated when shown
 };
 
 const std::array<KindLook, 6> kLooks = {{
-    {SlotHolderKind::Local, QColor(0x4A, 0x90, 0xD9), u"локальная"},
-    {SlotHolderKind::LocalArray, QColor(0x9B, 0xC8, 0xF0), u"локальный массив"},
-    {SlotHolderKind::Global, QColor(0xE0, 0x8A, 0x1E), u"глобальная"},
-    {SlotHolderKind::GlobalArray, QColor(0xF3, 0xC9, 0x8B), u"глобальный массив"},
-    {SlotHolderKind::Timer, QColor(0x8E, 0x5C, 0xC2), u"таймер"},
-    {SlotHolderKind::Free, QColor(0xE6, 0xE6, 0xE6), u"свободен"},
+    {SlotHolderKind::Local, QColor(0x4A, 0x90, 0xD9),
+     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "локальная")},
+    {SlotHolderKind::LocalArray, QColor(0x9B, 0xC8, 0xF0),
+     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "локальный массив")},
+    {SlotHolderKind::Global, QColor(0xE0, 0x8A, 0x1E),
+     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "глобальная")},
+    {SlotHolderKind::GlobalArray, QColor(0xF3, 0xC9, 0x8B),
+     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "глобальный массив")},
+    {SlotHolderKind::Timer, QColor(0x8E, 0x5C, 0xC2),
+     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "таймер")},
+    {SlotHolderKind::Free, QColor(0xE6, 0xE6, 0xE6),
+     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "свободен")},
 }};
 
 const QColor kBeyondBudget(0xD0, 0x10, 0x10);
@@ -62,10 +68,10 @@ QString TSlotPicture::LegendHtml() {
     QString html;
     for (const KindLook& look : kLooks) {
         html += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2 ")
-                    .arg(look.colour.name(), QString::fromUtf16(look.name));
+                    .arg(look.colour.name(), tr(look.name));
     }
-    return html + QStringLiteral("<span style=\"color:%1\">&#9633;</span>&nbsp;вне слотов скрипта")
-                      .arg(kBeyondBudget.name());
+    return html + QStringLiteral("<span style=\"color:%1\">&#9633;</span>&nbsp;%2")
+                      .arg(kBeyondBudget.name(), tr("вне слотов скрипта"));
 }
 
 int TSlotPicture::Columns(int width) const {
@@ -101,13 +107,12 @@ int TSlotPicture::SlotAt(QPoint point) const {
 
 QString TSlotPicture::CellTip(int slot) const {
     const TSlotCell& cell = cells_.at(static_cast<std::size_t>(slot));
-    QString tip =
-        QStringLiteral("Слот %1: %2").arg(slot).arg(QString::fromUtf16(LookOf(cell.kind).name));
+    QString tip = tr("Слот %1: %2").arg(slot).arg(tr(LookOf(cell.kind).name));
     if (!cell.name.isEmpty()) {
         tip += QStringLiteral(" ") + cell.name;
     }
     if (slot >= budget_) {
-        tip += QStringLiteral(" (вне слотов скрипта: их %1)").arg(budget_);
+        tip += tr(" (вне слотов скрипта: их %1)").arg(budget_);
     }
     return tip;
 }

@@ -1,7 +1,9 @@
 #include "SourceLookQuestion.h"
 
+#include "AppLanguage.h"
 #include "QuestionBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace scrivane {
@@ -12,19 +14,23 @@ const QString kBoxName = QStringLiteral("SourceLookBox");
 } // namespace
 
 QString SourceLookText(SourceLook look) {
-    return QString::fromStdString(SourceLookMessage(look, TextEncoding::Utf8, TextLanguage::Russian));
+    return QString::fromStdString(SourceLookMessage(look, TextEncoding::Utf8, WindowLanguage()));
 }
 
 bool AskConvertAnyway(QWidget* parent, SourceLook look) {
     return look == SourceLook::Text ||
-           AskYesNo(parent, kBoxName,
-                    QStringLiteral("%1.\nВсё равно преобразовать?").arg(SourceLookText(look)));
+           AskYesNo(
+               parent, kBoxName,
+               QCoreApplication::translate("SourceLookQuestion", "%1.\nВсё равно преобразовать?")
+                   .arg(SourceLookText(look)));
 }
 
 bool AskOpenAnyway(QWidget* parent, const QString& path, SourceLook look) {
     return look == SourceLook::Text ||
            AskYesNo(parent, kBoxName,
-                    QStringLiteral("Файл \"%1\" не похож на исходный код.\n%2.\nВсё равно открыть?")
+                    QCoreApplication::translate(
+                        "SourceLookQuestion",
+                        "Файл \"%1\" не похож на исходный код.\n%2.\nВсё равно открыть?")
                         .arg(QDir::toNativeSeparators(path), SourceLookText(look)));
 }
 

@@ -1,6 +1,7 @@
 #include "StartArguments.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace scrivane {
@@ -11,18 +12,21 @@ const QString kBuilderDirOption = QStringLiteral("builder-dir");
 } // namespace
 
 void DescribeStartArguments(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Scrivane: преобразование потока или миссии SB в скрипт CLEO."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "StartArguments", "Scrivane: преобразование потока или миссии SB в скрипт CLEO."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({kBuilderDirOption,
-                      QStringLiteral("Читать keywords.txt и CustomVariables.ini из папки DIR "
+    parser.addOption(
+        {kBuilderDirOption,
+         QCoreApplication::translate("StartArguments",
+                                     "Читать keywords.txt и CustomVariables.ini из папки DIR "
                                      "только при этом запуске: папка SB из \"Настройки\" не "
                                      "меняется, DIR не запоминается."),
-                      QStringLiteral("DIR")});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Файл, открываемый в левом редакторе."),
-                                 QStringLiteral("[FILE]"));
+         QStringLiteral("DIR")});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("StartArguments", "Файл, открываемый в левом редакторе."),
+        QStringLiteral("[FILE]"));
 }
 
 TStartArguments ReadStartArguments(const QCommandLineParser& parser) {

@@ -2,6 +2,8 @@
 
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
+
 namespace scrivane {
 namespace {
 
@@ -103,7 +105,8 @@ QString DescribeUnencodable(const UnencodableChar& unencodable, TextEncoding enc
     const char32_t cp = unencodable.character;
     const QString code =
         QString::number(static_cast<uint>(cp), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("Символ «%1» (U+%2) в строке %3 нельзя записать в кодировке %4")
+    return QCoreApplication::translate(
+               "TextCodec", "Символ «%1» (U+%2) в строке %3 нельзя записать в кодировке %4")
         .arg(QString::fromUcs4(&cp, 1), code, QString::number(unencodable.line),
              EncodingName(encoding));
 }

@@ -16,7 +16,7 @@ TFormAbout::TFormAbout(QWidget* parent)
       Image1(new QLabel(this)), Label1(new QLabel(this)), LabelVersion(new QLabel(this)),
       SpeedButton1(new QToolButton(this)) {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setFixedSize(640, 257);
     setModal(true);
     setAutoFillBackground(true);
@@ -30,12 +30,12 @@ TFormAbout::TFormAbout(QWidget* parent)
     Image1->setPixmap(AboutLogo());
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(QStringLiteral("Автор: команда Scrivane"));
+    Label1->setText(tr("Автор: команда Scrivane"));
     Label1->adjustSize();
     Label1->move(320 - Label1->width() / 2, 208);
 
     LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
-    LabelVersion->setText(QStringLiteral("Версия %1").arg(QCoreApplication::applicationVersion()));
+    LabelVersion->setText(tr("Версия %1").arg(QCoreApplication::applicationVersion()));
     LabelVersion->adjustSize();
     LabelVersion->move(8, 257 - 8 - LabelVersion->height());
 

@@ -56,7 +56,7 @@ TDialogCreateThread::TDialogCreateThread(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("DialogCreateThread"));
-    setWindowTitle(QStringLiteral("Заменить? (создание потока)"));
+    setWindowTitle(tr("Заменить? (создание потока)"));
     setFixedSize(kFormWidth, kFormHeight);
     setModal(true);
 
@@ -72,38 +72,35 @@ TDialogCreateThread::TDialogCreateThread(QWidget* parent)
     SourceContext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SourceContext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SourceContext->hide();
-    RdReplace = MakeOption(QStringLiteral("Заменить:"), 1, {8, 80, 84, 17});
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Опкод будет заменён на Cleo-вариант"),
-                       {94, 82, 260, 13});
-    EdCleoScriptNameLabel = MakeLabel(this, "EdCleoScriptNameLabel",
-                                      QStringLiteral("Имя Cleo-скрипта:"), {28, 104, 185, 13});
+    RdReplace = MakeOption(tr("Заменить:"), 1, {8, 80, 84, 17});
+    Label1 =
+        MakeLabel(this, "Label1", tr("Опкод будет заменён на Cleo-вариант"), {94, 82, 260, 13});
+    EdCleoScriptNameLabel =
+        MakeLabel(this, "EdCleoScriptNameLabel", tr("Имя Cleo-скрипта:"), {28, 104, 185, 13});
     EdCleoScriptName = new QLineEdit(this);
     EdCleoScriptName->setObjectName(QStringLiteral("EdCleoScriptName"));
     EdCleoScriptName->setGeometry(28, 120, 185, 21);
     EdCleoScriptNameLabel->setBuddy(EdCleoScriptName);
-    RdNone = MakeOption(QStringLiteral("Оставить как есть:"), 2, {8, 152, 134, 17});
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Опкод будет оставлен без изменений"),
-                       {148, 153, 210, 13});
-    RdDelete = MakeOption(QStringLiteral("Удалить:"), 3, {8, 176, 73, 17});
-    LabelDelete =
-        MakeLabel(this, "LabelDelete", QStringLiteral("Строчка будет удалена"), {84, 177, 160, 13});
-    ChApplyToAll =
-        new QCheckBox(QStringLiteral("Ответить так же на остальные такие вопросы"), this);
+    RdNone = MakeOption(tr("Оставить как есть:"), 2, {8, 152, 134, 17});
+    Label2 =
+        MakeLabel(this, "Label2", tr("Опкод будет оставлен без изменений"), {148, 153, 210, 13});
+    RdDelete = MakeOption(tr("Удалить:"), 3, {8, 176, 73, 17});
+    LabelDelete = MakeLabel(this, "LabelDelete", tr("Строчка будет удалена"), {84, 177, 160, 13});
+    ChApplyToAll = new QCheckBox(tr("Ответить так же на остальные такие вопросы"), this);
     ChApplyToAll->setObjectName(QStringLiteral("ChApplyToAll"));
     ChApplyToAll->setGeometry(8, 200, 345, 17);
-    ChApplyToAll->setToolTip(
-        QStringLiteral("До конца преобразования выбранный ответ будет дан без вопроса; "
-                       "каждая метка получит своё предложенное имя"));
+    ChApplyToAll->setToolTip(tr("До конца преобразования выбранный ответ будет дан без вопроса; "
+                                "каждая метка получит своё предложенное имя"));
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(143, 228, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { done(SelectedChoice()); });
-    BtnStop = new QPushButton(QStringLiteral("Остановить"), this);
+    BtnStop = new QPushButton(tr("Остановить"), this);
     BtnStop->setObjectName(QStringLiteral("BtnStop"));
     BtnStop->setGeometry(263, 228, 90, 25);
     BtnStop->setAutoDefault(false);
-    BtnStop->setToolTip(QStringLiteral("Остановить преобразование; результат останется прежним"));
+    BtnStop->setToolTip(tr("Остановить преобразование; результат останется прежним"));
     connect(BtnStop, &QPushButton::clicked, this, [this] {
         stopRequested_ = true;
         done(kStopRun);

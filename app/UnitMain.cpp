@@ -51,10 +51,10 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     TabLog = new TReportTab(MakeImageList1(), PageControl1);
     TabOptions = new TSettingsTab(PageControl1);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(TabOptimize, images2[0], QStringLiteral("Преобразование"));
-    PageControl1->addTab(TabInfo, images2[1], QStringLiteral("Информация"));
-    PageControl1->addTab(TabLog, images2[3], QStringLiteral("Отчёт"));
-    PageControl1->addTab(TabOptions, images2[2], QStringLiteral("Настройки"));
+    PageControl1->addTab(TabOptimize, images2[0], tr("Преобразование"));
+    PageControl1->addTab(TabInfo, images2[1], tr("Информация"));
+    PageControl1->addTab(TabLog, images2[3], tr("Отчёт"));
+    PageControl1->addTab(TabOptions, images2[2], tr("Настройки"));
     PageControl1->setUsesScrollButtons(true);
     Alert = new TReportAlert(PageControl1, TabLog, images2);
     PopupMenu1 = new TEditorContextMenu(this);
@@ -65,6 +65,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
     TabOptimize->ChLinkLines->setChecked(settings_.LinkLines());
     Links->SetOn(settings_.LinkLines());
+    TabOptions->ShowLanguage(settings_.Language(), WindowLanguage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
@@ -119,6 +120,8 @@ void TForm1::ConnectHandlers() {
     connect(TabOptions->BtnCompare, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
     connect(TabLog, &TReportTab::LineActivated, this, &TForm1::ShowSourceLine);
     connect(TabOptions, &TSettingsTab::BuilderFolderChosen, this, &TForm1::SetBuilderFolder);
+    connect(TabOptions, &TSettingsTab::LanguageChosen, this,
+            [this](LanguageChoice choice) { settings_.SetLanguage(choice); });
 }
 
 void TForm1::FormCreate() {
@@ -148,7 +151,7 @@ void TForm1::Convert() {
     runLines_.clear();
     runHolders_.clear();
     summary_.Start();
-    TabOptimize->ShowStatus(QStringLiteral("Преобразование..."));
+    TabOptimize->ShowStatus(tr("Преобразование..."));
     SetRunState(RunState::Running);
     // The source editor stays read-only until the run has ended: the run reads its buffer.
     run_.Start(SynEdit1()->Utf8View(), format.lineEnd, TabOptions->Options(runEncoding_), tables_);
@@ -186,8 +189,8 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     const bool stopped =
         result.outcome == TBackgroundRun::Outcome::Stopped || runState_ == RunState::Stopping;
     if (stopped) {
-        AddWindowEntry(QStringLiteral("Преобразование остановлено пользователем; результат "
-                                      "остался прежним."),
+        AddWindowEntry(tr("Преобразование остановлено пользователем; результат "
+                          "остался прежним."),
                        kReportWarning);
         FinishRun(summary_.Stopped(), {});
         return;
@@ -203,8 +206,8 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     // unsaved result of an earlier run.
     case TBackgroundRun::Outcome::Failed: {
         const QString error = FromRun(result.error);
-        AddWindowEntry(QStringLiteral("Преобразование прервано ошибкой: %1; результат остался "
-                                      "прежним.")
+        AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
+                          "прежним.")
                            .arg(error),
                        kReportImportant);
         FinishRun(summary_.Failed(error), error);
@@ -212,8 +215,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     }
     case TBackgroundRun::Outcome::Unencodable: {
         const QString reason = DescribeUnencodable(result.unencodable, runEncoding_);
-        FinishRun(TRunSummary::NotStarted(reason),
-                  reason + QStringLiteral("; ничего не преобразовано"));
+        FinishRun(TRunSummary::NotStarted(reason), reason + tr("; ничего не преобразовано"));
         break;
     }
     }
@@ -307,7 +309,7 @@ void TForm1::RecentMenuPopup() {
     menu.clear();
     const QStringList paths = settings_.RecentFiles();
     if (paths.isEmpty()) {
-        menu.addAction(QStringLiteral("Недавних файлов нет"))->setEnabled(false);
+        menu.addAction(tr("Недавних файлов нет"))->setEnabled(false);
         return;
     }
     for (const QString& path : paths) {
@@ -315,7 +317,7 @@ void TForm1::RecentMenuPopup() {
         connect(entry, &QAction::triggered, this, [this, path] { RecentFileClick(path); });
     }
     menu.addSeparator();
-    connect(menu.addAction(QStringLiteral("Очистить список")), &QAction::triggered, this,
+    connect(menu.addAction(tr("Очистить список")), &QAction::triggered, this,
             [this] { settings_.SetRecentFiles({}); });
 }
 
@@ -327,8 +329,8 @@ void TForm1::RecentFileClick(const QString& path) {
         TRecentFiles recent(settings_.RecentFiles());
         recent.Remove(path);
         settings_.SetRecentFiles(recent.Paths());
-        OpenErrorBox(this, QStringLiteral("Файл \"%1\" не найден; он убран из списка недавних "
-                                          "файлов")
+        OpenErrorBox(this, tr("Файл \"%1\" не найден; он убран из списка недавних "
+                              "файлов")
                                .arg(QDir::toNativeSeparators(path)));
         return;
     }

@@ -14,7 +14,7 @@ namespace {
 
 // Running() rules it out: the source editor is the run's until it ends.
 QString DuringRun() {
-    return QStringLiteral("Текст вкладки SB не загружен: идёт преобразование");
+    return TForm1::tr("Текст вкладки SB не загружен: идёт преобразование");
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void TForm1::SetBuilderLink(std::unique_ptr<TBuilderLink> link) {
 void TForm1::BtnCopyInSBClick() {
     QString text = SynEdit2()->PlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    TabOptimize->ShowStatus(QStringLiteral("Передача в SB..."));
+    TabOptimize->ShowStatus(tr("Передача в SB..."));
     RunCommand(this, [this, &text] {
         try {
             // A hand-over that found no builder has still done half its work: the text is on
@@ -44,14 +44,13 @@ void TForm1::BtnCopyInSBClick() {
 }
 
 void TForm1::DropdownMenuPopup() {
-    ShowBuilderMenuNotice(*TabOptimize->DropdownMenu,
-                          QStringLiteral("Запрашивается список вкладок SB..."));
+    ShowBuilderMenuNotice(*TabOptimize->DropdownMenu, tr("Запрашивается список вкладок SB..."));
     builderLink_->EditorTabNames([this](const BuilderAnswer& answer) {
         QMenu& menu = *TabOptimize->DropdownMenu;
         if (answer.outcome != BuilderOutcome::Done) {
             ShowBuilderMenuNotice(menu, answer.message);
         } else if (answer.tabNames.isEmpty()) {
-            ShowBuilderMenuNotice(menu, QStringLiteral("В SB нет открытых вкладок"));
+            ShowBuilderMenuNotice(menu, tr("В SB нет открытых вкладок"));
         } else {
             RebuildBuilderTabMenu(menu, answer.tabNames,
                                   [this](int index) { DropdownMenuClick(index); });
@@ -67,7 +66,7 @@ void TForm1::DropdownMenuClick(int index) {
     if (!MayReplaceText(*SynEdit1())) {
         return;
     }
-    TabOptimize->ShowStatus(QStringLiteral("Чтение вкладки SB..."));
+    TabOptimize->ShowStatus(tr("Чтение вкладки SB..."));
     builderLink_->TabText(index, [this](const BuilderAnswer& answer) { TakeBuilderTab(answer); });
 }
 

@@ -121,8 +121,7 @@ void TForm1::ShowSlots(const std::vector<bool>& occupied) {
     std::vector<QStringList> texts;
     texts.reserve(occupied.size());
     for (std::size_t slot = 0; slot < occupied.size(); ++slot) {
-        texts.push_back(
-            {QString::number(slot), occupied[slot] ? QStringLiteral("Да") : QStringLiteral("Нет")});
+        texts.push_back({QString::number(slot), occupied[slot] ? tr("Да") : tr("Нет")});
     }
     TabInfo->SlotModel->SetRows(std::move(texts));
 }

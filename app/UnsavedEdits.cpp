@@ -2,6 +2,7 @@
 
 #include "CodeEditor.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,18 +13,23 @@ enum class EditsChoice { Save, Discard, Cancel };
 
 QString QuestionOf(EditorSide side) {
     return side == EditorSide::Source
-               ? QStringLiteral("Исходный код изменён вручную и не сохранён. Сохранить его?")
-               : QStringLiteral("Результат изменён вручную и не сохранён. Сохранить его?");
+               ? QCoreApplication::translate(
+                     "UnsavedEdits", "Исходный код изменён вручную и не сохранён. Сохранить его?")
+               : QCoreApplication::translate(
+                     "UnsavedEdits", "Результат изменён вручную и не сохранён. Сохранить его?");
 }
 
 EditsChoice AskAboutEdits(QWidget* parent, EditorSide side) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Scrivane"), QuestionOf(side),
                     QMessageBox::NoButton, parent);
-    box.setInformativeText(QStringLiteral("Без сохранения изменения будут потеряны."));
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton* discard =
-        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setInformativeText(
+        QCoreApplication::translate("UnsavedEdits", "Без сохранения изменения будут потеряны."));
+    QPushButton* save = box.addButton(QCoreApplication::translate("UnsavedEdits", "Сохранить"),
+                                      QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(
+        QCoreApplication::translate("UnsavedEdits", "Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("UnsavedEdits", "Отмена"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

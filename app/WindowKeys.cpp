@@ -7,6 +7,7 @@
 #include "GoToLine.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -48,11 +49,16 @@ void Bind(QWidget& window, const QKeySequence& keys, const std::function<void()>
 }
 
 void SetToolTips(TConversionTab& tab) {
-    tab.Button2->setToolTip(QStringLiteral("Открыть исходный код (Ctrl+O)"));
-    tab.Button3->setToolTip(QStringLiteral("Сохранить исходный код (Ctrl+S)"));
-    tab.Button1->setToolTip(QStringLiteral("Открыть в результат (Ctrl+O в редакторе результата)"));
-    tab.Button4->setToolTip(QStringLiteral("Сохранить результат (Ctrl+S в редакторе результата)"));
-    tab.BtnOptimize->setToolTip(QStringLiteral("Преобразовать исходный код (F9)"));
+    tab.Button2->setToolTip(
+        QCoreApplication::translate("WindowKeys", "Открыть исходный код (Ctrl+O)"));
+    tab.Button3->setToolTip(
+        QCoreApplication::translate("WindowKeys", "Сохранить исходный код (Ctrl+S)"));
+    tab.Button1->setToolTip(QCoreApplication::translate(
+        "WindowKeys", "Открыть в результат (Ctrl+O в редакторе результата)"));
+    tab.Button4->setToolTip(QCoreApplication::translate(
+        "WindowKeys", "Сохранить результат (Ctrl+S в редакторе результата)"));
+    tab.BtnOptimize->setToolTip(
+        QCoreApplication::translate("WindowKeys", "Преобразовать исходный код (F9)"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kShareKey = QStringLiteral("window/resultShare");
 const QString kRecentFilesKey = QStringLiteral("files/recent");
 const QString kLinkLinesKey = QStringLiteral("editors/linkLines");
+const QString kLanguageKey = QStringLiteral("window/language");
 
 } // namespace
 
@@ -95,6 +96,17 @@ bool TWindowSettings::LinkLines() const {
 void TWindowSettings::SetLinkLines(bool on) {
     if (store_) {
         store_->setValue(kLinkLinesKey, on);
+    }
+}
+
+LanguageChoice TWindowSettings::Language() const {
+    return store_ ? LanguageChoiceFromKey(store_->value(kLanguageKey).toString())
+                  : LanguageChoice::System;
+}
+
+void TWindowSettings::SetLanguage(LanguageChoice choice) {
+    if (store_) {
+        store_->setValue(kLanguageKey, LanguageChoiceKey(choice));
     }
 }
 

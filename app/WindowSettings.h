@@ -1,8 +1,11 @@
 // What the window remembers between starts: its place, size and the editors' shares, the
-// builder folder, the source files opened last and whether the editors' lines are linked. The
+// builder folder, the source files opened last, whether the editors' lines are linked and the
+// language chosen. The
 // conversion options are never remembered. Without a store nothing is read or written, which is
 // what tests and the screenshots need.
 #pragma once
+
+#include "AppLanguage.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +50,10 @@ public:
     // On at the first start.
     [[nodiscard]] bool LinkLines() const;
     void SetLinkLines(bool on);
+
+    // System at the first start.
+    [[nodiscard]] LanguageChoice Language() const;
+    void SetLanguage(LanguageChoice choice);
 
 private:
     static void FitToScreen(QWidget& window);

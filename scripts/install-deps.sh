@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake clang libclang-rt-14-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-    qt6-base-dev libqscintilla2-qt6-dev qt6-translations-l10n libgl-dev
+    qt6-base-dev libqscintilla2-qt6-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev
     xvfb xauth imagemagick fonts-dejavu-core
     g++-mingw-w64-x86-64 wine wine64
     dpkg-dev file desktop-file-utils xdotool x11-utils

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the window for the documentation: under Xvfb, the program's windows open the
 # example thread in examples/, press "Преобразовать", answer the question with OK and save one
-# PNG per tab (and one of the question) into docs/.
+# PNG per tab (and one of the question) into docs/, in Russian and again in English (NAME-en.png).
 # Usage: scripts/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,6 +9,8 @@ build="$(cd "${1:-$root/build}" && pwd)"
 cmake --build "$build" --target scrivane-screenshots -j 2
 mkdir -p "$root/docs"
 cd "$root/examples"
-xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$build/app/scrivane-screenshots" courier-thread.txt "$root/docs"
+for language in ru en; do
+    xvfb-run -a -s "-screen 0 1280x800x24" \
+        "$build/app/scrivane-screenshots" courier-thread.txt "$root/docs" "$language"
+done
 ls -1 "$root"/docs/*.png

@@ -106,11 +106,13 @@ TWineBuilderLink::~TWineBuilderLink() {
 
 QString TWineBuilderLink::Unavailable() const {
     if (setup_.wine.isEmpty()) {
-        return QStringLiteral("не найдена программа wine (её путь можно указать в переменной "
-                              "окружения SCRIVANE_WINE)");
+        return QCoreApplication::translate(
+            "WineBuilderLink", "не найдена программа wine (её путь можно указать в переменной "
+                               "окружения SCRIVANE_WINE)");
     }
     if (!QFileInfo::exists(setup_.bridge)) {
-        return QStringLiteral("не найдена программа ") + QDir::toNativeSeparators(setup_.bridge);
+        return QCoreApplication::translate("WineBuilderLink", "не найдена программа ") +
+               QDir::toNativeSeparators(setup_.bridge);
     }
     return {};
 }
@@ -154,7 +156,7 @@ void TWineBuilderLink::Enqueue(Run run) {
     }
     if (!PrefixMade(setup_.prefix)) {
         Answer(run, BuilderOutcome::NoBuilder,
-               QStringLiteral(" (префикс Wine %1 не создан)")
+               QCoreApplication::translate("WineBuilderLink", " (префикс Wine %1 не создан)")
                    .arg(QDir::toNativeSeparators(setup_.prefix)));
         return;
     }
@@ -175,29 +177,34 @@ void TWineBuilderLink::StartFront() {
 void TWineBuilderLink::Finished(int exitCode, QProcess::ExitStatus status) {
     if (timedOut_) {
         const double seconds = static_cast<double>(setup_.timeout.count()) / 1000.0;
-        EndFront(BuilderOutcome::TimedOut, BridgeName() + QStringLiteral(" не ответила за ") +
-                                               QLocale(QLocale::Russian).toString(seconds) +
-                                               QStringLiteral(" с"));
+        EndFront(BuilderOutcome::TimedOut,
+                 BridgeName() + QCoreApplication::translate("WineBuilderLink", " не ответила за ") +
+                     QLocale().toString(seconds) +
+                     QCoreApplication::translate("WineBuilderLink", " с"));
     } else if (status == QProcess::CrashExit) {
         EndFront(BuilderOutcome::Unreachable,
-                 BridgeName() + QStringLiteral(" завершилась аварийно"));
+                 BridgeName() +
+                     QCoreApplication::translate("WineBuilderLink", " завершилась аварийно"));
     } else if (exitCode == bridge::kExitDone) {
         EndFront(BuilderOutcome::Done, {});
     } else if (exitCode == bridge::kExitNoBuilder) {
         EndFront(BuilderOutcome::NoBuilder,
-                 QStringLiteral(" в префиксе Wine ") + QDir::toNativeSeparators(setup_.prefix));
+                 QCoreApplication::translate("WineBuilderLink", " в префиксе Wine ") +
+                     QDir::toNativeSeparators(setup_.prefix));
     } else if (exitCode == bridge::kExitNoText) {
         EndFront(BuilderOutcome::NoText, {});
     } else {
-        EndFront(BuilderOutcome::Unreachable, BridgeName() +
-                                                  QStringLiteral(" завершилась с кодом ") +
-                                                  QString::number(exitCode));
+        EndFront(BuilderOutcome::Unreachable,
+                 BridgeName() +
+                     QCoreApplication::translate("WineBuilderLink", " завершилась с кодом ") +
+                     QString::number(exitCode));
     }
 }
 
 void TWineBuilderLink::FailedToStart() {
     EndFront(BuilderOutcome::Unreachable,
-             QStringLiteral("не удалось запустить ") + QDir::toNativeSeparators(setup_.wine));
+             QCoreApplication::translate("WineBuilderLink", "не удалось запустить ") +
+                 QDir::toNativeSeparators(setup_.wine));
 }
 
 void TWineBuilderLink::EndFront(BuilderOutcome outcome, const QString& detail) {

@@ -1,6 +1,8 @@
 // Drives the program's own windows on an example thread and saves a picture of each tab: the
-// source is opened, "Преобразовать" pressed, every question answered with OK.
-// Usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR (run from the folder with the builder files)
+// source is opened, "Преобразовать" pressed, every question answered with OK. In English (`en`)
+// the pictures' names end in "-en".
+// Usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR [ru|en] (run from the folder with the
+// builder files)
 #include "AppStartup.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
@@ -36,12 +38,15 @@ void Save(QWidget& widget, const QString& path) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR\n");
+    if (args.size() < 3 || args.size() > 4) {
+        std::fprintf(stderr, "usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR [ru|en]\n");
         return 2;
     }
     const QDir out(args[2]);
-    scrivane::InitialiseApplication(application);
+    const bool english = args.size() == 4 && args[3] == QLatin1String("en");
+    const QString suffix = english ? QStringLiteral("-en.png") : QStringLiteral(".png");
+    scrivane::InitialiseApplication(application, english ? scrivane::TextLanguage::English
+                                                         : scrivane::TextLanguage::Russian);
     const scrivane::TApplicationWindows windows = scrivane::CreateApplicationWindows();
     scrivane::TForm1& form = *windows.Form1;
     form.resize(900, 560);
@@ -58,7 +63,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         if (!dialogSaved) {
-            Save(*dialog, out.filePath(QStringLiteral("dialog.png")));
+            Save(*dialog, out.filePath(QStringLiteral("dialog") + suffix));
             dialogSaved = true;
         }
         dialog->Button1->click();
@@ -70,12 +75,12 @@ int main(int argc, char* argv[]) {
     }
     answer.stop();
 
-    static const char* const kNames[] = {"tab-conversion.png", "tab-info.png", "tab-report.png",
-                                         "tab-settings.png"};
-    Save(form, out.filePath(QStringLiteral("tab-alert.png")));
+    static const char* const kNames[] = {"tab-conversion", "tab-info", "tab-report",
+                                         "tab-settings"};
+    Save(form, out.filePath(QStringLiteral("tab-alert") + suffix));
     for (int tab = 0; tab < 4; ++tab) {
         form.PageControl1->setCurrentIndex(tab);
-        Save(form, out.filePath(QString::fromLatin1(kNames[tab])));
+        Save(form, out.filePath(QString::fromLatin1(kNames[tab]) + suffix));
     }
     return 0;
 }

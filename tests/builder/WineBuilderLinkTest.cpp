@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@ protected:
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_.data());
+        // The messages' numbers follow the default locale, which a Russian window sets.
+        QLocale::setDefault(QLocale(QLocale::Russian));
         setup_.wine = Script("wine", "exit 0");
         setup_.bridge = QString::fromStdString(scratch_.Write("bridge.exe", "").string());
         setup_.prefix = QString::fromStdString(scratch_.Path().string());

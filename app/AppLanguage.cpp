@@ -1,0 +1,119 @@
+#include "AppLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <array>
+#include <memory>
+
+namespace scrivane {
+namespace {
+
+const QString kEnglishCatalogue = QStringLiteral("scrivane_en");
+const QString kCatalogueFolder = QStringLiteral(":/i18n");
+
+struct ChoiceKey {
+    LanguageChoice choice;
+    const char* key;
+};
+
+constexpr std::array<ChoiceKey, 3> kKeys{{
+    {LanguageChoice::System, "system"},
+    {LanguageChoice::Russian, "ru"},
+    {LanguageChoice::English, "en"},
+}};
+
+// Set once at start-up, before any window exists, and read on the window's thread only.
+TextLanguage windowLanguage = TextLanguage::Russian;
+
+// The application owns the translators it is given; the name tells them from others'.
+const QString kTranslatorName = QStringLiteral("ScrivaneTranslator");
+
+void InstallTranslator(QCoreApplication& application, const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>(&application);
+    translator->setObjectName(kTranslatorName);
+    if (translator->load(name, folder)) {
+        QCoreApplication::installTranslator(translator.release());
+    }
+}
+
+// Deleting a translator takes it out of the application.
+void RemoveTranslators(QCoreApplication& application) {
+    qDeleteAll(application.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+QString LanguageChoiceKey(LanguageChoice choice) {
+    for (const auto& [known, key] : kKeys) {
+        if (known == choice) {
+            return QString::fromLatin1(key);
+        }
+    }
+    return {};
+}
+
+LanguageChoice LanguageChoiceFromKey(const QString& key) {
+    for (const auto& [choice, known] : kKeys) {
+        if (key == QLatin1String(known)) {
+            return choice;
+        }
+    }
+    return LanguageChoice::System;
+}
+
+TextLanguage ResolveLanguage(LanguageChoice choice, const QStringList& uiLanguages, bool cLocale) {
+    if (choice != LanguageChoice::System) {
+        return choice == LanguageChoice::English ? TextLanguage::English : TextLanguage::Russian;
+    }
+    if (cLocale) {
+        return TextLanguage::Russian;
+    }
+    for (const QString& tag : uiLanguages) {
+        const QLocale::Language language = QLocale(tag).language();
+        if (language == QLocale::English) {
+            return TextLanguage::English;
+        }
+        if (language == QLocale::Russian) {
+            return TextLanguage::Russian;
+        }
+    }
+    return TextLanguage::Russian;
+}
+
+TextLanguage ResolveLanguage(LanguageChoice choice) {
+    const QLocale system = QLocale::system();
+    const bool cLocale = system.language() == QLocale::C || system.name() == QLatin1String("C");
+    return ResolveLanguage(choice, system.uiLanguages(), cLocale);
+}
+
+void InstallTranslations(QCoreApplication& application, TextLanguage language) {
+    RemoveTranslators(application);
+    windowLanguage = language;
+    QLocale::setDefault(WindowLocale());
+    if (language == TextLanguage::English) {
+        // The window's texts are written in Russian; Qt's own are English already.
+        InstallTranslator(application, kEnglishCatalogue, kCatalogueFolder);
+    } else {
+        InstallTranslator(application, QStringLiteral("qt_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+}
+
+QString TranslatedInto(TextLanguage language, const char* context, const char* source) {
+    QTranslator english;
+    if (language == TextLanguage::English && english.load(kEnglishCatalogue, kCatalogueFolder)) {
+        return english.translate(context, source);
+    }
+    return QString::fromUtf8(source);
+}
+
+TextLanguage WindowLanguage() {
+    return windowLanguage;
+}
+
+QLocale WindowLocale() {
+    return QLocale(windowLanguage == TextLanguage::English ? QLocale::English : QLocale::Russian);
+}
+
+} // namespace scrivane

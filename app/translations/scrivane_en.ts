@@ -1,0 +1,709 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>BuilderMessages</name>
+    <message>
+        <source>Текст результата помещён в буфер обмена, но в SB не передан</source>
+        <translation>The result is on the clipboard but was not passed to SB</translation>
+    </message>
+    <message>
+        <source>Список вкладок SB не получен</source>
+        <translation>Could not get the list of SB tabs</translation>
+    </message>
+    <message>
+        <source>Текст вкладки SB не получен</source>
+        <translation>Could not get the text of the SB tab</translation>
+    </message>
+    <message>
+        <source>SB не найден</source>
+        <translation>SB not found</translation>
+    </message>
+    <message>
+        <source>Результат передан в SB</source>
+        <translation>Result passed to SB</translation>
+    </message>
+    <message>
+        <source>Результат передан в SB (окно «%1»)</source>
+        <translation>Result passed to SB (window “%1”)</translation>
+    </message>
+    <message>
+        <source>Загружен текст вкладки SB «%1»</source>
+        <translation>Loaded the text of SB tab “%1”</translation>
+    </message>
+    <message>
+        <source>; текст результата помещён в буфер обмена</source>
+        <translation>; the result is on the clipboard</translation>
+    </message>
+    <message>
+        <source>: вкладка закрыта или в ней нет текста</source>
+        <translation>: the tab is closed or has no text</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>; файл не сохранён</source>
+        <translation>; the file was not saved</translation>
+    </message>
+</context>
+<context>
+    <name>GoToLine</name>
+    <message>
+        <source>Переход к строке</source>
+        <translation>Go to Line</translation>
+    </message>
+    <message>
+        <source>Номер строки (1–%1):</source>
+        <translation>Line number (1–%1):</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTablesNotice</name>
+    <message>
+        <source>Папку SB можно указать на вкладке &quot;Настройки&quot; (&quot;Папка SB&quot;).</source>
+        <translation>The SB folder can be chosen on the &quot;Settings&quot; tab (&quot;SB folder&quot;).</translation>
+    </message>
+    <message>
+        <source>Файл SB не прочитан:
+%1
+Преобразовать без него?</source>
+        <translation>An SB file could not be read:
+%1
+Convert without it?</translation>
+    </message>
+    <message>
+        <source>Файлы SB не прочитаны:
+%1
+Преобразовать без них?</source>
+        <translation>SB files could not be read:
+%1
+Convert without them?</translation>
+    </message>
+    <message>
+        <source>Файл SB не прочитан: </source>
+        <translation>SB file not read: </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionBox</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>Преобразовано за %1 с: предупреждений — %2, важных сообщений — %3</source>
+        <translation>Converted in %1 s: warnings: %2, important messages: %3</translation>
+    </message>
+    <message>
+        <source>Преобразование остановлено через %1 с; результат остался прежним</source>
+        <translation>Conversion stopped after %1 s; the result is unchanged</translation>
+    </message>
+    <message>
+        <source>Преобразование прервано ошибкой через %1 с: %2</source>
+        <translation>Conversion failed after %1 s: %2</translation>
+    </message>
+    <message>
+        <source>Преобразование не начато: %1</source>
+        <translation>Conversion not started: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLookQuestion</name>
+    <message>
+        <source>%1.
+Всё равно преобразовать?</source>
+        <translation>%1.
+Convert it anyway?</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не похож на исходный код.
+%2.
+Всё равно открыть?</source>
+        <translation>The file &quot;%1&quot; does not look like source code.
+%2.
+Open it anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>StartArguments</name>
+    <message>
+        <source>Scrivane: преобразование потока или миссии SB в скрипт CLEO.</source>
+        <translation>Scrivane: converts an SB thread or mission into a CLEO script.</translation>
+    </message>
+    <message>
+        <source>Читать keywords.txt и CustomVariables.ini из папки DIR только при этом запуске: папка SB из &quot;Настройки&quot; не меняется, DIR не запоминается.</source>
+        <translation>Read keywords.txt and CustomVariables.ini from the folder DIR for this start only: the SB folder in &quot;Settings&quot; stays as it is and DIR is not remembered.</translation>
+    </message>
+    <message>
+        <source>Файл, открываемый в левом редакторе.</source>
+        <translation>A file to open in the left editor.</translation>
+    </message>
+</context>
+<context>
+    <name>TextCodec</name>
+    <message>
+        <source>Символ «%1» (U+%2) в строке %3 нельзя записать в кодировке %4</source>
+        <translation>The character “%1” (U+%2) on line %3 cannot be written in the %4 encoding</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedEdits</name>
+    <message>
+        <source>Исходный код изменён вручную и не сохранён. Сохранить его?</source>
+        <translation>The source was edited by hand and is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Результат изменён вручную и не сохранён. Сохранить его?</source>
+        <translation>The result was edited by hand and is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Без сохранения изменения будут потеряны.</source>
+        <translation>Without saving, the changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Открыть исходный код (Ctrl+O)</source>
+        <translation>Open a source file (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Сохранить исходный код (Ctrl+S)</source>
+        <translation>Save the source (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Открыть в результат (Ctrl+O в редакторе результата)</source>
+        <translation>Open a file into the result (Ctrl+O in the result editor)</translation>
+    </message>
+    <message>
+        <source>Сохранить результат (Ctrl+S в редакторе результата)</source>
+        <translation>Save the result (Ctrl+S in the result editor)</translation>
+    </message>
+    <message>
+        <source>Преобразовать исходный код (F9)</source>
+        <translation>Convert the source (F9)</translation>
+    </message>
+</context>
+<context>
+    <name>WineBuilderLink</name>
+    <message>
+        <source>не найдена программа wine (её путь можно указать в переменной окружения SCRIVANE_WINE)</source>
+        <translation>the wine program was not found (its path can be given in the environment variable SCRIVANE_WINE)</translation>
+    </message>
+    <message>
+        <source>не найдена программа </source>
+        <translation>cannot find the program </translation>
+    </message>
+    <message>
+        <source> (префикс Wine %1 не создан)</source>
+        <translation> (the Wine prefix %1 does not exist)</translation>
+    </message>
+    <message>
+        <source> не ответила за </source>
+        <translation> did not answer within </translation>
+    </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> завершилась аварийно</source>
+        <translation> crashed</translation>
+    </message>
+    <message>
+        <source> в префиксе Wine </source>
+        <translation> in the Wine prefix </translation>
+    </message>
+    <message>
+        <source> завершилась с кодом </source>
+        <translation> ended with exit code </translation>
+    </message>
+    <message>
+        <source>не удалось запустить </source>
+        <translation>cannot start </translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TChangeMarks</name>
+    <message>
+        <source>Переписана: переменные заменены</source>
+        <translation>Rewritten: variables replaced</translation>
+    </message>
+    <message>
+        <source>Заменена</source>
+        <translation>Replaced</translation>
+    </message>
+    <message>
+        <source>Оставлена</source>
+        <translation>Kept</translation>
+    </message>
+    <message>
+        <source>Удалена</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>%1: опкод %2</source>
+        <translation>%1: opcode %2</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TConversionTab</name>
+    <message>
+        <source>Загрузить в исходный код текст вкладки, открытой в SB</source>
+        <translation>Load the text of a tab open in SB into the source</translation>
+    </message>
+    <message>
+        <source>Вкладки SB недоступны: </source>
+        <translation>SB tabs are unavailable: </translation>
+    </message>
+    <message>
+        <source>Открыть...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Недавние файлы</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Копировать из:</source>
+        <translation>Copy from:</translation>
+    </message>
+    <message>
+        <source>Копировать в SB</source>
+        <translation>Copy to SB</translation>
+    </message>
+    <message>
+        <source>Переключиться в SB, вставить код и сохранить его</source>
+        <translation>Switch to SB, paste the code and save it</translation>
+    </message>
+    <message>
+        <source>Преобразовать</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Остановить преобразование; результат останется прежним</source>
+        <translation>Stop the conversion; the result stays as it was</translation>
+    </message>
+    <message>
+        <source>Нумерация</source>
+        <translation>Line numbers</translation>
+    </message>
+    <message>
+        <source>Связать строки</source>
+        <translation>Link lines</translation>
+    </message>
+    <message>
+        <source>Подсвечивать в другом редакторе строку, связанную со строкой курсора</source>
+        <translation>Highlight in the other editor the line linked to the caret&apos;s line</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TDialogCreateThread</name>
+    <message>
+        <source>Заменить? (создание потока)</source>
+        <translation>Replace? (thread creation)</translation>
+    </message>
+    <message>
+        <source>Заменить:</source>
+        <translation>Replace:</translation>
+    </message>
+    <message>
+        <source>Опкод будет заменён на Cleo-вариант</source>
+        <translation>The opcode will be replaced by its CLEO variant</translation>
+    </message>
+    <message>
+        <source>Имя Cleo-скрипта:</source>
+        <translation>CLEO script name:</translation>
+    </message>
+    <message>
+        <source>Оставить как есть:</source>
+        <translation>Keep as it is:</translation>
+    </message>
+    <message>
+        <source>Опкод будет оставлен без изменений</source>
+        <translation>The opcode will be left unchanged</translation>
+    </message>
+    <message>
+        <source>Удалить:</source>
+        <translation>Delete:</translation>
+    </message>
+    <message>
+        <source>Строчка будет удалена</source>
+        <translation>The line will be deleted</translation>
+    </message>
+    <message>
+        <source>Ответить так же на остальные такие вопросы</source>
+        <translation>Give the same answer to the remaining such questions</translation>
+    </message>
+    <message>
+        <source>До конца преобразования выбранный ответ будет дан без вопроса; каждая метка получит своё предложенное имя</source>
+        <translation>Until the conversion ends, the chosen answer is given without asking; each label gets its own proposed name</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Остановить преобразование; результат останется прежним</source>
+        <translation>Stop the conversion; the result stays as it was</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TEditorContextMenu</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Вырезать</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TFindBar</name>
+    <message>
+        <source>Далее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Закрыть (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TForm1</name>
+    <message>
+        <source>Преобразование</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Преобразование...</source>
+        <translation>Converting...</translation>
+    </message>
+    <message>
+        <source>Преобразование остановлено пользователем; результат остался прежним.</source>
+        <translation>Conversion stopped by the user; the result is unchanged.</translation>
+    </message>
+    <message>
+        <source>Преобразование прервано ошибкой: %1; результат остался прежним.</source>
+        <translation>Conversion failed with an error: %1; the result is unchanged.</translation>
+    </message>
+    <message>
+        <source>; ничего не преобразовано</source>
+        <translation>; nothing was converted</translation>
+    </message>
+    <message>
+        <source>Недавних файлов нет</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не найден; он убран из списка недавних файлов</source>
+        <translation>The file &quot;%1&quot; was not found; it has been removed from the recent files</translation>
+    </message>
+    <message>
+        <source>Текст вкладки SB не загружен: идёт преобразование</source>
+        <translation>The SB tab text was not loaded: a conversion is running</translation>
+    </message>
+    <message>
+        <source>Передача в SB...</source>
+        <translation>Passing to SB...</translation>
+    </message>
+    <message>
+        <source>Запрашивается список вкладок SB...</source>
+        <translation>Asking SB for its tabs...</translation>
+    </message>
+    <message>
+        <source>В SB нет открытых вкладок</source>
+        <translation>No tabs are open in SB</translation>
+    </message>
+    <message>
+        <source>Чтение вкладки SB...</source>
+        <translation>Reading the SB tab...</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TFormAbout</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Автор: команда Scrivane</source>
+        <translation>Author: the Scrivane team</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TInfoTab</name>
+    <message>
+        <source>Переменная</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Слот</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Занят</source>
+        <translation>Taken</translation>
+    </message>
+    <message>
+        <source>Глобальные переменные:</source>
+        <translation>Global variables:</translation>
+    </message>
+    <message>
+        <source>Локальные переменные:</source>
+        <translation>Local variables:</translation>
+    </message>
+    <message>
+        <source>Карта слотов:</source>
+        <translation>Slot map:</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TReportModel</name>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TReportTab</name>
+    <message>
+        <source>Информация</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TResultFreshness</name>
+    <message>
+        <source>Результат устарел: исходный код изменён после преобразования</source>
+        <translation>The result is out of date: the source has changed since the conversion</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TSettingsTab</name>
+    <message>
+        <source>Язык сменится при следующем запуске программы.</source>
+        <translation>The language changes when Scrivane starts next time.</translation>
+    </message>
+    <message>
+        <source>Автоматически определять тип скрипта </source>
+        <translation>Detect the script type automatically </translation>
+    </message>
+    <message>
+        <source>Тип скрипта</source>
+        <translation>Script type</translation>
+    </message>
+    <message>
+        <source>Простой поток</source>
+        <translation>Plain thread</translation>
+    </message>
+    <message>
+        <source>Миссионный поток</source>
+        <translation>Mission thread</translation>
+    </message>
+    <message>
+        <source>Удалить пробелы между локальными переменными</source>
+        <translation>Close the gaps between local variables</translation>
+    </message>
+    <message>
+        <source>Обзор...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Найти общие переменные...</source>
+        <translation>Find shared variables...</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Не реализовано</source>
+        <translation>Not implemented</translation>
+    </message>
+    <message>
+        <source>Изменяет номера локальных переменных так, чтобы между ними не было неиспользованных номеров (например, если в скрипте идет 5@ 10@ 25@ 27@ 31@ программа преобразует в 0@ 1@ 2@ 3@ 4@)</source>
+        <translation>Renumbers the local variables so that no unused numbers are left between them (for example, 5@ 10@ 25@ 27@ 31@ in the script become 0@ 1@ 2@ 3@ 4@)</translation>
+    </message>
+    <message>
+        <source>Папка SB (keywords.txt, CustomVariables.ini):</source>
+        <translation>SB folder (keywords.txt, CustomVariables.ini):</translation>
+    </message>
+    <message>
+        <source>Рабочая папка программы</source>
+        <translation>The program&apos;s working folder</translation>
+    </message>
+    <message>
+        <source>Язык:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Папка SB</source>
+        <translation>SB Folder</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TSlotPicture</name>
+    <message>
+        <source>локальная</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>локальный массив</source>
+        <translation>local array</translation>
+    </message>
+    <message>
+        <source>глобальная</source>
+        <translation>global</translation>
+    </message>
+    <message>
+        <source>глобальный массив</source>
+        <translation>global array</translation>
+    </message>
+    <message>
+        <source>таймер</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>свободен</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>вне слотов скрипта</source>
+        <translation>beyond the script&apos;s slots</translation>
+    </message>
+    <message>
+        <source>Слот %1: %2</source>
+        <translation>Slot %1: %2</translation>
+    </message>
+    <message>
+        <source> (вне слотов скрипта: их %1)</source>
+        <translation> (beyond the script&apos;s %1 slots)</translation>
+    </message>
+</context>
+</TS>
