@@ -660,7 +660,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Как в системе</source>
-        <translation>As the system</translation>
+        <translation>System language</translation>
     </message>
     <message>
         <source>Папка SB</source>
