@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <array>
+#include <clocale>
 #include <memory>
 
 namespace scrivane {
@@ -34,6 +35,20 @@ void InstallTranslator(QCoreApplication& application, const QString& name, const
     translator->setObjectName(kTranslatorName);
     if (translator->load(name, folder)) {
         QCoreApplication::installTranslator(translator.release());
+    }
+}
+
+// The system's own messages, such as why a file cannot be opened (strerror), are in the
+// language of LC_MESSAGES, which the system's locale sets. The first name the system knows wins;
+// with none of them the messages stay as they were.
+void SetSystemMessagesLanguage(TextLanguage language) {
+    const auto names = language == TextLanguage::English
+                           ? std::array<const char*, 2>{"C.UTF-8", "C"}
+                           : std::array<const char*, 2>{"ru_RU.UTF-8", "ru_RU.CP1251"};
+    for (const char* name : names) {
+        if (std::setlocale(LC_MESSAGES, name) != nullptr) {
+            return;
+        }
     }
 }
 
@@ -91,6 +106,7 @@ void InstallTranslations(QCoreApplication& application, TextLanguage language) {
     RemoveTranslators(application);
     windowLanguage = language;
     QLocale::setDefault(WindowLocale());
+    SetSystemMessagesLanguage(language);
     if (language == TextLanguage::English) {
         // The window's texts are written in Russian; Qt's own are English already.
         InstallTranslator(application, kEnglishCatalogue, kCatalogueFolder);

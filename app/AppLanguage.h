@@ -29,7 +29,8 @@ enum class LanguageChoice : std::uint8_t { System, Russian, English };
 
 // Installs the window's and Qt's own translations for `language` into `application`, in place of
 // those an earlier call installed, and makes it the default locale, so that numbers and Qt's
-// dialogs follow too. Translators are process-wide,
+// dialogs follow too, and the system's messages where the system has that language. Call it
+// before any other thread runs: it sets the process's LC_MESSAGES. Translators are process-wide,
 // and so is the language they speak: WindowLanguage() tells it from then on.
 void InstallTranslations(QCoreApplication& application, TextLanguage language);
 // The translation of a window text into `language`, whichever language the window speaks.
