@@ -3,6 +3,7 @@
 // choice remembered in "Настройки".
 #include "AppLanguage.h"
 #include "AppStartup.h"
+#include "CliRun.h"
 #include "CodeEditor.h"
 #include "ConversionTab.h"
 #include "ExampleFolder.h"
@@ -15,6 +16,8 @@
 #include "WaitForRun.h"
 
 #include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,6 +42,20 @@ QStringList TabCaptions(const TForm1& form) {
         captions << form.PageControl1->tabText(tab);
     }
     return captions;
+}
+
+QString Entry(int level, int line, const QString& message) {
+    return QStringLiteral("%1 %2 %3").arg(level).arg(line > 0 ? line : 0).arg(message);
+}
+
+QStringList ReportEntries(const TForm1& form) {
+    QStringList entries;
+    const TReportModel& model = *form.TabLog->Model;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const TReportRow& entry = model.Row(row);
+        entries << Entry(entry.level, entry.line, entry.message);
+    }
+    return entries;
 }
 
 QStringList ReportMessages(const TForm1& form) {
@@ -186,7 +203,8 @@ private slots:
                  qPrintable(boxes[0].text));
     }
 
-    // The engine's texts follow the window: the question and every report entry.
+    // The engine's texts follow the window: the question and every report entry, which are the
+    // command line's in English.
     void QuestionAndReportInEnglish() {
         InstallTranslations(*qApp, TextLanguage::English);
         const auto folder = EnterFolderWithExampleFiles();
@@ -216,6 +234,21 @@ private slots:
         for (const QString& message : report) {
             QVERIFY2(!message.contains(kCyrillic), qPrintable(message));
         }
+        const test::ProcessResult cli = test::RunCli(
+            {"convert", "courier-thread.txt", "--language", "en", "--report", "report.jsonl"}, {},
+            QDir::currentPath().toStdString());
+        QCOMPARE(cli.exitCode, 0);
+        QFile cliReport("report.jsonl");
+        QVERIFY(cliReport.open(QIODevice::ReadOnly));
+        QStringList cliEntries;
+        for (const QByteArray& line : cliReport.readAll().split('\n')) {
+            const QJsonObject entry = QJsonDocument::fromJson(line).object();
+            if (!entry.isEmpty()) {
+                cliEntries << Entry(entry["level"].toInt(), entry["line"].toInt(),
+                                    entry["message"].toString());
+            }
+        }
+        QCOMPARE(ReportEntries(form), cliEntries);
         const QString status = form.TabOptimize->StatusLine->text();
         QVERIFY2(QRegularExpression(R"(^Converted in \d+\.\d\d s: )").match(status).hasMatch(),
                  qPrintable(status));
