@@ -17,7 +17,6 @@
 namespace scrivane {
 namespace {
 
-constexpr const char* kContext = "scrivane::TSettingsTab";
 constexpr const char* kLanguageNote =
     QT_TRANSLATE_NOOP("scrivane::TSettingsTab", "Язык сменится при следующем запуске программы.");
 
@@ -129,9 +128,10 @@ void TSettingsTab::CbLanguageActivated(int index) {
     // In the window's language and in the one chosen: the user may read only the new one.
     const TextLanguage chosen = ResolveLanguage(choice);
     const bool other = chosen != current_;
-    LblLanguageNote->setText(other ? TranslatedInto(current_, kContext, kLanguageNote) +
+    const char* context = staticMetaObject.className();
+    LblLanguageNote->setText(other ? TranslatedInto(current_, context, kLanguageNote) +
                                          QLatin1Char('\n') +
-                                         TranslatedInto(chosen, kContext, kLanguageNote)
+                                         TranslatedInto(chosen, context, kLanguageNote)
                                    : QString());
     LblLanguageNote->setVisible(other);
     emit LanguageChosen(choice);

@@ -1,8 +1,7 @@
 // What the window remembers between starts: its place, size and the editors' shares, the
 // builder folder, the source files opened last, whether the editors' lines are linked and the
-// language chosen. The
-// conversion options are never remembered. Without a store nothing is read or written, which is
-// what tests and the screenshots need.
+// language chosen. The conversion options are never remembered. Without a store nothing is read
+// or written, which is what tests and the screenshots need.
 #pragma once
 
 #include "AppLanguage.h"

@@ -1,5 +1,7 @@
 #include "EngineCatalogue.h"
 
+#include "TextEncoding.h"
+
 #include <array>
 
 namespace scrivane {
@@ -115,6 +117,11 @@ static_assert(EveryTextInOrderInBothLanguages());
 std::string_view CatalogueText(Text id, TextLanguage language) {
     const Entry& entry = kEntries[static_cast<std::size_t>(id)];
     return language == TextLanguage::English ? entry.english : entry.russian;
+}
+
+std::string CatalogueText(Text id, TextLanguage language, TextEncoding encoding) {
+    const std::string_view utf8 = CatalogueText(id, language);
+    return encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
 }
 
 } // namespace scrivane

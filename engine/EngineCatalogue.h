@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace scrivane {
@@ -85,5 +86,7 @@ inline constexpr std::size_t kTextCount = static_cast<std::size_t>(Text::Count);
 
 // The text in UTF-8.
 [[nodiscard]] std::string_view CatalogueText(Text id, TextLanguage language);
+// The text in `encoding`.
+[[nodiscard]] std::string CatalogueText(Text id, TextLanguage language, TextEncoding encoding);
 
 } // namespace scrivane

@@ -1,7 +1,6 @@
 #include "EngineText.h"
 
 #include "EngineErrors.h"
-#include "TextEncoding.h"
 
 #include <cstdint>
 
@@ -9,8 +8,7 @@ namespace scrivane {
 
 EngineText::EngineText(TextEncoding encoding, TextLanguage language) {
     for (std::size_t i = 0; i < kTextCount; ++i) {
-        const std::string_view utf8 = CatalogueText(static_cast<Text>(i), language);
-        texts_[i] = encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
+        texts_[i] = CatalogueText(static_cast<Text>(i), language, encoding);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "SourceLook.h"
 
 #include "EngineCatalogue.h"
-#include "TextEncoding.h"
 
 #include <algorithm>
 
@@ -51,8 +50,7 @@ std::string SourceLookMessage(SourceLook look, TextEncoding encoding, TextLangua
         id = Text::SourceControlBytes;
         break;
     }
-    const std::string_view utf8 = CatalogueText(id, language);
-    return encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
+    return CatalogueText(id, language, encoding);
 }
 
 } // namespace scrivane
