@@ -3,31 +3,34 @@
 void EditorModel::Type(qsizetype at, const QString& typed) {
     QString text = Text();
     text.insert(at, typed);
-    const bool joins = at == typingEnd_ && savePoint_ != current_;
+    const bool joins =
+        at == steps_[current_].typingEnd && steps_[current_].joinable && savePoint_ != current_;
     if (joins) {
-        steps_[current_] = text;
+        DropRedo();
+        steps_[current_].text = text;
     } else {
         Push(text);
     }
-    typingEnd_ = at + typed.size();
+    steps_[current_].typingEnd = at + typed.size();
 }
 
+// The editor makes an edit other than typing one group of changes, and typing joins no step
+// across either end of a group, even once the group is undone and replaced.
 void EditorModel::Edit(const QString& text) {
+    steps_[current_].joinable = false;
     Push(text);
-    typingEnd_ = -1;
+    steps_[current_].joinable = false;
 }
 
 void EditorModel::Replace(const QString& text, const scrivane::TextFileFormat& format) {
-    steps_ = {text};
+    steps_ = {Step{text}};
     current_ = 0;
     savePoint_ = 0;
-    typingEnd_ = -1;
     format_ = format;
 }
 
 void EditorModel::Saved() {
     savePoint_ = current_;
-    typingEnd_ = -1;
 }
 
 // Nothing to undo or redo leaves typing to go on in its step.
@@ -36,7 +39,6 @@ bool EditorModel::Undo() {
         return false;
     }
     --current_;
-    typingEnd_ = -1;
     return true;
 }
 
@@ -45,15 +47,19 @@ bool EditorModel::Redo() {
         return false;
     }
     ++current_;
-    typingEnd_ = -1;
     return true;
 }
 
-void EditorModel::Push(const QString& text) {
+// An edit after an undo takes the place of the steps undone.
+void EditorModel::DropRedo() {
     steps_.resize(current_ + 1);
     if (savePoint_ > current_) {
         savePoint_.reset();
     }
-    steps_.push_back(text);
+}
+
+void EditorModel::Push(const QString& text) {
+    DropRedo();
+    steps_.push_back(Step{text});
     ++current_;
 }

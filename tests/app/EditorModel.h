@@ -11,13 +11,13 @@
 
 class EditorModel {
 public:
-    [[nodiscard]] const QString& Text() const { return steps_[current_]; }
+    [[nodiscard]] const QString& Text() const { return steps_[current_].text; }
     [[nodiscard]] bool Modified() const { return savePoint_ != current_; }
     [[nodiscard]] const scrivane::TextFileFormat& Format() const { return format_; }
     void SetEncoding(scrivane::TextEncoding encoding) { format_.encoding = encoding; }
 
     // Typing: consecutive typing without a jump of the caret is undone as one step, as the
-    // editor joins it.
+    // editor joins it, also when undo or redo has brought that step back.
     void Type(qsizetype at, const QString& typed);
     // Any other edit is its own undo step.
     void Edit(const QString& text);
@@ -29,14 +29,21 @@ public:
     bool Redo();
 
 private:
+    struct Step {
+        QString text;
+        // Where its typing ended; -1 for a step that was not typed.
+        qsizetype typingEnd = -1;
+        // Whether typing may go on in it: not once an edit other than typing followed it.
+        bool joinable = true;
+    };
+
+    void DropRedo();
     void Push(const QString& text);
 
-    std::vector<QString> steps_{QString()};
+    std::vector<Step> steps_{Step{}};
     std::size_t current_ = 0;
     // Where the text was last opened or saved; none once the edits after it were undone and
     // replaced by others.
     std::optional<std::size_t> savePoint_ = 0;
-    // Where typing goes on in the same undo step; -1 when the next typing starts a new one.
-    qsizetype typingEnd_ = -1;
     scrivane::TextFileFormat format_;
 };

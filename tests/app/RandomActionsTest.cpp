@@ -29,6 +29,9 @@ struct FixedCase {
 const std::vector<FixedCase> kFixedCases = {
     {102, 75, "Cyrillic text not found in the other case"},
     {949, 230, "the model lost an empty label asked again after a refused name"},
+    {2037, 41, "the model ended typing where undo had brought its step back"},
+    {2002, 68, "a model that lets typing join a step across an edit undone and replaced"},
+    {2262, 271, "the unencodable source's error was compared as Latin-1"},
 };
 
 struct Settings {

@@ -128,7 +128,7 @@ void Compare(RandomSession& session, const QStringList& errors) {
         EncodeText(model.source.Text(), model.source.Format().encoding, nullptr).has_value();
     if (!encodable) {
         if (errors.size() != 1 ||
-            !errors[0].endsWith(QLatin1String("; ничего не преобразовано."))) {
+            !errors[0].endsWith(QStringLiteral("; ничего не преобразовано."))) {
             session.Fail(QStringLiteral("an unencodable source gave %1").arg(errors.join(" | ")));
         }
         return;
