@@ -1,8 +1,8 @@
-#include "AppLanguage.h"
-#include "AppStartup.h"
-#include "StartArguments.h"
-#include "UnitMain.h"
-#include "WindowSettings.h"
+#include "language/AppLanguage.h"
+#include "startup/AppStartup.h"
+#include "startup/StartArguments.h"
+#include "window/UnitMain.h"
+#include "window/WindowSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

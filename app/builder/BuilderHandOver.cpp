@@ -1,4 +1,4 @@
-#include "BuilderHandOver.h"
+#include "builder/BuilderHandOver.h"
 
 #include "BuilderCommands.h"
 

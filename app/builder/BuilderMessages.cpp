@@ -1,4 +1,4 @@
-#include "BuilderMessages.h"
+#include "builder/BuilderMessages.h"
 
 #include <QCoreApplication>
 #include <array>

@@ -2,7 +2,7 @@
 // reached.
 #pragma once
 
-#include "BuilderLink.h"
+#include "builder/BuilderLink.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "QtClipboardText.h"
+#include "builder/QtClipboardText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // The builder's windows reached directly, on the window's own thread: the commands end before
 // the call returns.
 #include "BuilderCommands.h"
-#include "BuilderHandOver.h"
-#include "BuilderLink.h"
-#include "BuilderMessages.h"
-#include "QtClipboardText.h"
+#include "builder/BuilderHandOver.h"
+#include "builder/BuilderLink.h"
+#include "builder/BuilderMessages.h"
+#include "builder/QtClipboardText.h"
 
 namespace scrivane {
 namespace {

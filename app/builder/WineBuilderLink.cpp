@@ -1,8 +1,8 @@
-#include "WineBuilderLink.h"
+#include "builder/WineBuilderLink.h"
 
 #include "BridgeProtocol.h"
-#include "BuilderHandOver.h"
-#include "QtClipboardText.h"
+#include "builder/BuilderHandOver.h"
+#include "builder/QtClipboardText.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -4,8 +4,8 @@
 // at a time and never waiting for it on the event loop's thread.
 #pragma once
 
-#include "BuilderLink.h"
-#include "BuilderMessages.h"
+#include "builder/BuilderLink.h"
+#include "builder/BuilderMessages.h"
 
 #include <QProcess>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // Writes the application icon into an icon theme's folders, OUTPUT_DIR/NxN/apps/scrivane.png for
 // every size a desktop asks for, so that the installed icons are the window's own drawing.
 // Usage: scrivane-desktop-icons OUTPUT_DIR (needs no display: run with QT_QPA_PLATFORM=offscreen)
-#include "AppIcons.h"
+#include "window/AppIcons.h"
 
 #include <QApplication>
 #include <QDir>

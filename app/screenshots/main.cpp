@@ -3,12 +3,12 @@
 // the pictures' names end in "-en".
 // Usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR [ru|en] (run from the folder with the
 // builder files)
-#include "AppStartup.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
-#include "FileCommands.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "editor/CodeEditor.h"
+#include "files/FileCommands.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "window/UnitMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,15 +9,15 @@
 //  * convert 3 MB with the first question answered for all;
 //  * the longest time without an event-loop turn while 50 MB convert.
 // Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder)
-#include "AppStartup.h"
-#include "ChangeMarks.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "EngineScript.h"
-#include "FileCommands.h"
-#include "ReportTab.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "changes/ChangeMarks.h"
+#include "editor/CodeEditor.h"
+#include "files/FileCommands.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/ReportTab.h"
+#include "window/UnitMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // How tokens look: the 13 attributes, the kind-to-attribute mapping, the editor's general
 // questions and the change notification that makes editors redraw.
 #include "Sanny.h"
-#include "SannyHighlighter.h"
+#include "highlighter/SannyHighlighter.h"
 
 #include <gtest/gtest.h>
 #include <string>

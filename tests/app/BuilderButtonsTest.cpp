@@ -1,12 +1,12 @@
 // The builder's buttons in the window, with a builder link that answers at once: how a command
 // ended shows on the status line and a failure also in the error box; "Копировать из:" lists the
 // tabs or says why there are none, and a chosen tab's text becomes the source.
-#include "AppStartup.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "FakeBuilderLink.h"
 #include "ModalAnswerer.h"
-#include "UnitMain.h"
+#include "editor/CodeEditor.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "window/UnitMain.h"
 
 #include <QDir>
 #include <QFile>

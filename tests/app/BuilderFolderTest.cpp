@@ -2,20 +2,20 @@
 // warning, the folder setting and --builder-dir across restarts, the window's place, size and
 // splitter across restarts, tables and columns that use their width and tabs reachable in a
 // narrow window. Settings live in a temporary file, never in the user's.
-#include "AppStartup.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
-#include "FileCommands.h"
-#include "InfoTab.h"
 #include "ModalAnswerer.h"
-#include "ReportAlert.h"
-#include "ReportTab.h"
-#include "SettingsTab.h"
-#include "SnapSplitter.h"
-#include "StartArguments.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
 #include "WaitForRun.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "editor/CodeEditor.h"
+#include "files/FileCommands.h"
+#include "startup/AppStartup.h"
+#include "startup/StartArguments.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/InfoTab.h"
+#include "tabs/ReportAlert.h"
+#include "tabs/ReportTab.h"
+#include "tabs/SettingsTab.h"
+#include "tabs/SnapSplitter.h"
+#include "window/UnitMain.h"
 
 #include <QCheckBox>
 #include <QCommandLineParser>

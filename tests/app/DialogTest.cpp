@@ -1,13 +1,13 @@
 // TDialogCreateThread: the option decides the result however the dialog closes, the name field
 // follows the option, and the dialog's state carries over from one question to the next,
 // also across the questions of a run.
-#include "AppStartup.h"
-#include "CodeEditor.h"
 #include "ExampleFolder.h"
 #include "ModalAnswerer.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
 #include "WaitForRun.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "editor/CodeEditor.h"
+#include "startup/AppStartup.h"
+#include "window/UnitMain.h"
 
 #include <QDir>
 #include <QFile>

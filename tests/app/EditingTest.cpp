@@ -1,18 +1,18 @@
 // Working in the window: hand-made edits are offered for saving before they would be lost, the
 // result says when its source changed after the run, and the keys that find, go to a line, open,
 // save and convert, with Alt chords left to the window.
-#include "AppStartup.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "FakeBuilderLink.h"
-#include "FileCommands.h"
-#include "FindBar.h"
 #include "ModalAnswerer.h"
-#include "ReportTab.h"
-#include "ResultFreshness.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
 #include "WaitForRun.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "changes/ResultFreshness.h"
+#include "editor/CodeEditor.h"
+#include "editor/FindBar.h"
+#include "files/FileCommands.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/ReportTab.h"
+#include "window/UnitMain.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // saved (hand-made edits are those away from it) and the file format it saves in.
 #pragma once
 
-#include "TextFileFormat.h"
+#include "text/TextFileFormat.h"
 
 #include <QString>
 #include <optional>

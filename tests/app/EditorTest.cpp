@@ -1,6 +1,6 @@
 // One editor on its own: what it tells an input method, how it colours a text shown far from
 // where it was last coloured, and the state a replaced text leaves.
-#include "CodeEditor.h"
+#include "editor/CodeEditor.h"
 
 #include <QInputMethodQueryEvent>
 #include <QTest>

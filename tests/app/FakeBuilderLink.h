@@ -2,7 +2,7 @@
 // what it was asked.
 #pragma once
 
-#include "BuilderLink.h"
+#include "builder/BuilderLink.h"
 
 #include <vector>
 

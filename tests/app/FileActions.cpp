@@ -1,12 +1,12 @@
 // Writing files into the folder as another program would, opening them (the dialog or a drop),
 // saving, and closing the window, each answering the question about unsaved edits at random.
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "FileBytes.h"
 #include "RandomActions.h"
 #include "RandomSession.h"
 #include "SourceLook.h"
-#include "UnitMain.h"
+#include "editor/CodeEditor.h"
+#include "tabs/ConversionTab.h"
+#include "window/UnitMain.h"
 
 #include <QApplication>
 #include <QMimeData>

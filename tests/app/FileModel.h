@@ -3,7 +3,7 @@
 // file formats document (TextFileFormat.h).
 #pragma once
 
-#include "TextFileFormat.h"
+#include "text/TextFileFormat.h"
 
 #include <QString>
 #include <optional>

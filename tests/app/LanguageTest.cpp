@@ -1,19 +1,19 @@
 // The window in Russian, its own language, and in English: which language a start chooses, the
 // captions, the engine's question and report, the missing-files box, Qt's own buttons, and the
 // choice remembered in "Настройки".
-#include "AppLanguage.h"
-#include "AppStartup.h"
 #include "CliRun.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "ExampleFolder.h"
-#include "FileCommands.h"
 #include "ModalAnswerer.h"
-#include "ReportTab.h"
-#include "SettingsTab.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
 #include "WaitForRun.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "editor/CodeEditor.h"
+#include "files/FileCommands.h"
+#include "language/AppLanguage.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/ReportTab.h"
+#include "tabs/SettingsTab.h"
+#include "window/UnitMain.h"
 
 #include <QComboBox>
 #include <QJsonDocument>

@@ -1,17 +1,17 @@
 // What a delivered run leaves beside the text: the change marks in both editors and the keys
 // between them, the caret's linked line in the other editor, and the slot picture.
-#include "AppStartup.h"
-#include "ChangeMarks.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "ExampleFolder.h"
-#include "InfoTab.h"
-#include "LinkedLines.h"
 #include "ModalAnswerer.h"
-#include "SlotPicture.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
 #include "WaitForRun.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "changes/ChangeMarks.h"
+#include "changes/LinkedLines.h"
+#include "changes/SlotPicture.h"
+#include "editor/CodeEditor.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/InfoTab.h"
+#include "window/UnitMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

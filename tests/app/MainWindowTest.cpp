@@ -1,18 +1,18 @@
 // The main window end to end: start-up, a whole run with its questions, report, alert and
 // information tab, file drops, the gutter, what the editors tell assistive technologies and the
 // settings' enabling rule.
-#include "AppStartup.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
-#include "FileCommands.h"
-#include "InfoTab.h"
 #include "ModalAnswerer.h"
-#include "ReportAlert.h"
-#include "ReportTab.h"
-#include "SettingsTab.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
 #include "WaitForRun.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "editor/CodeEditor.h"
+#include "files/FileCommands.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/InfoTab.h"
+#include "tabs/ReportAlert.h"
+#include "tabs/ReportTab.h"
+#include "tabs/SettingsTab.h"
+#include "window/UnitMain.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // of every action with its weight.
 #include "RandomActions.h"
 
-#include "CodeEditor.h"
-#include "ConversionTab.h"
-#include "FindBar.h"
 #include "RandomSession.h"
-#include "SettingsTab.h"
-#include "UnitMain.h"
+#include "editor/CodeEditor.h"
+#include "editor/FindBar.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/SettingsTab.h"
+#include "window/UnitMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 // time is up; otherwise one session of seed S. A failure prints its seed, the actions up to it
 // and the command that replays them. Each session works in a scratch folder that is also its
 // home folder's parent, and checks that nothing is written outside it.
-#include "AppStartup.h"
 #include "RandomSession.h"
 #include "ScratchDir.h"
+#include "startup/AppStartup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "RandomSession.h"
 
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "FileBytes.h"
 #include "RandomActions.h"
-#include "SettingsTab.h"
-#include "TextCodec.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "editor/CodeEditor.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/SettingsTab.h"
+#include "text/TextCodec.h"
+#include "window/UnitMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,12 +4,12 @@
 // actions themselves are in RandomActions.cpp.
 #pragma once
 
-#include "AppStartup.h"
 #include "EditorModel.h"
 #include "FileModel.h"
 #include "ModalAnswerer.h"
 #include "ReplaceAnswers.h"
-#include "ResultFreshness.h"
+#include "changes/ResultFreshness.h"
+#include "startup/AppStartup.h"
 
 #include <QStringList>
 #include <deque>

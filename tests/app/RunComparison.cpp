@@ -2,16 +2,16 @@
 // result, report and error are then those of scrivane-cli for the same source, options and
 // answers, whenever the command line can give those answers.
 #include "CliRun.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
-#include "ErrorBox.h"
 #include "FileBytes.h"
 #include "RandomActions.h"
 #include "RandomSession.h"
-#include "ReportModel.h"
-#include "ReportTab.h"
-#include "TextCodec.h"
-#include "UnitMain.h"
+#include "boxes/ErrorBox.h"
+#include "editor/CodeEditor.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/ReportModel.h"
+#include "tabs/ReportTab.h"
+#include "text/TextCodec.h"
+#include "window/UnitMain.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,16 +1,16 @@
 // Steering a run from the window: Esc gives no answer, one answer can stand for all remaining
 // questions of its kind, and a run can be stopped from the window or from the question, leaving
 // the previous result in place.
-#include "AppStartup.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "ExampleFolder.h"
 #include "ModalAnswerer.h"
-#include "ReportTab.h"
-#include "ResultFreshness.h"
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
 #include "WaitForRun.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "changes/ResultFreshness.h"
+#include "editor/CodeEditor.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/ReportTab.h"
+#include "window/UnitMain.h"
 
 #include <QCheckBox>
 #include <QDir>

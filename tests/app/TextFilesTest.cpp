@@ -1,10 +1,10 @@
 // Files through the editors: what is opened and saved unchanged comes back byte for byte,
 // whatever its line ends and encoding; a failing save or an unencodable character loses nothing.
-#include "CodeEditor.h"
-#include "ErrorBox.h"
-#include "FileCommands.h"
 #include "SourceLines.h"
-#include "TextFileFormat.h"
+#include "boxes/ErrorBox.h"
+#include "editor/CodeEditor.h"
+#include "files/FileCommands.h"
+#include "text/TextFileFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>

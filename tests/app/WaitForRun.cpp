@@ -1,7 +1,7 @@
 #include "WaitForRun.h"
 
-#include "UnitDialogCreateThread.h"
-#include "UnitMain.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "window/UnitMain.h"
 
 #include <QSignalSpy>
 #include <QTest>

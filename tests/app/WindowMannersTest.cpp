@@ -1,14 +1,14 @@
 // What a desktop program is expected to do: the title names the source file and marks hand
 // edits, the recent files survive a restart and a vanished one is said so and dropped, the
 // first start fits the screen, and both editors keep their share of the width on resize.
-#include "AppStartup.h"
-#include "CodeEditor.h"
-#include "ConversionTab.h"
 #include "ExampleFolder.h"
 #include "ModalAnswerer.h"
-#include "SnapSplitter.h"
-#include "UnitAbout.h"
-#include "UnitMain.h"
+#include "editor/CodeEditor.h"
+#include "startup/AppStartup.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/SnapSplitter.h"
+#include "window/UnitAbout.h"
+#include "window/UnitMain.h"
 
 #include <QAction>
 #include <QDir>

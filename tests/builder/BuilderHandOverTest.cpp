@@ -1,11 +1,11 @@
 // The commands as the main window calls them: the editor's text through the Qt clipboard, the
 // drop-down menu of builder tabs and a tab's text on its way into the editor.
-#include "BuilderHandOver.h"
+#include "builder/BuilderHandOver.h"
 
 #include "BuilderCommands.h"
 #include "QStringPrinting.h"
-#include "QtClipboardText.h"
 #include "RecordingBuilder.h"
+#include "builder/QtClipboardText.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // runs, what it makes of the bridge's answers, and what the user is told when the command went
 // through, found no builder, or Wine or the bridge is missing, fails or hangs. A hand-over's text
 // is on the clipboard in every case.
-#include "WineBuilderLink.h"
+#include "builder/WineBuilderLink.h"
 
 #include "BridgeProtocol.h"
 #include "QStringPrinting.h"

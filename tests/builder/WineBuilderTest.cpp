@@ -2,11 +2,11 @@
 // FakeWineBuilder.cpp) runs under Wine on a private Xvfb server, in a Wine prefix made for this
 // run, and the window's builder link reaches it through the real scrivane-builder-bridge.exe.
 // Without mingw-w64 or Wine every case is skipped, saying which is missing.
-#include "BuilderHandOver.h"
 #include "ChildProcess.h"
 #include "QStringPrinting.h"
 #include "ScratchDir.h"
-#include "WineBuilderLink.h"
+#include "builder/BuilderHandOver.h"
+#include "builder/WineBuilderLink.h"
 
 #include <QApplication>
 #include <QClipboard>

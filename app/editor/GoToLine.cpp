@@ -1,0 +1,34 @@
+#include "editor/GoToLine.h"
+
+#include "editor/CodeEditor.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+
+namespace scrivane {
+namespace {
+
+// Wide enough for the title to show whole.
+constexpr int kDialogWidth = 280;
+
+} // namespace
+
+void AskGoToLine(QWidget* parent, TCodeEditor& editor) {
+    int line = 0;
+    int index = 0;
+    editor.getCursorPosition(&line, &index);
+    const int count = editor.lines();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("GoToLine", "Переход к строке"));
+    dialog.setLabelText(QCoreApplication::translate("GoToLine", "Номер строки (1–%1):").arg(count));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(1, count);
+    dialog.setIntValue(line + 1);
+    dialog.resize(kDialogWidth, dialog.sizeHint().height());
+    if (dialog.exec() == QDialog::Accepted) {
+        editor.ShowLine(dialog.intValue());
+        editor.setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace scrivane

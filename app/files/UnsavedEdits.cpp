@@ -1,0 +1,60 @@
+#include "files/UnsavedEdits.h"
+
+#include "editor/CodeEditor.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace scrivane {
+namespace {
+
+enum class EditsChoice { Save, Discard, Cancel };
+
+QString QuestionOf(EditorSide side) {
+    return side == EditorSide::Source
+               ? QCoreApplication::translate(
+                     "UnsavedEdits", "Исходный код изменён вручную и не сохранён. Сохранить его?")
+               : QCoreApplication::translate(
+                     "UnsavedEdits", "Результат изменён вручную и не сохранён. Сохранить его?");
+}
+
+EditsChoice AskAboutEdits(QWidget* parent, EditorSide side) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Scrivane"), QuestionOf(side),
+                    QMessageBox::NoButton, parent);
+    box.setInformativeText(
+        QCoreApplication::translate("UnsavedEdits", "Без сохранения изменения будут потеряны."));
+    QPushButton* save = box.addButton(QCoreApplication::translate("UnsavedEdits", "Сохранить"),
+                                      QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(
+        QCoreApplication::translate("UnsavedEdits", "Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("UnsavedEdits", "Отмена"),
+                                        QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return EditsChoice::Save;
+    }
+    return box.clickedButton() == discard ? EditsChoice::Discard : EditsChoice::Cancel;
+}
+
+} // namespace
+
+bool SettleEdits(QWidget* parent, const TCodeEditor& editor, EditorSide side,
+                 const std::function<bool()>& save) {
+    if (!editor.isModified()) {
+        return true;
+    }
+    switch (AskAboutEdits(parent, side)) {
+    case EditsChoice::Save:
+        return save();
+    case EditsChoice::Discard:
+        return true;
+    case EditsChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace scrivane

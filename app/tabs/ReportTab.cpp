@@ -1,0 +1,39 @@
+#include "tabs/ReportTab.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace scrivane {
+
+TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
+    : QWidget(parent), ListViewLog(new QTreeView(this)),
+      Model(new TReportModel(std::move(levelIcons), this)) {
+    setObjectName(QStringLiteral("TabLog"));
+    ListViewLog->setObjectName(QStringLiteral("ListViewLog"));
+    ListViewLog->setModel(Model);
+    ListViewLog->setRootIsDecorated(false);
+    ListViewLog->setUniformRowHeights(true);
+    ListViewLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewLog->setIconSize(QSize(16, 16));
+    // The message column takes the width the line and time columns leave.
+    ListViewLog->header()->setStretchLastSection(false);
+    ListViewLog->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ListViewLog->header()->resizeSection(1, 50);
+    ListViewLog->header()->resizeSection(2, 100);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ListViewLog);
+    Model->Add({tr("Информация"), -1, {}, 0});
+    Model->Add({tr("Предупреждение"), -1, {}, 1});
+    Model->Add({tr("Ошибка"), -1, {}, 2});
+    connect(ListViewLog, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        const int line = Model->Row(index.row()).line;
+        if (line > 0) {
+            emit LineActivated(line);
+        }
+    });
+}
+
+} // namespace scrivane

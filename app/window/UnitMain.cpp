@@ -1,0 +1,410 @@
+#include "window/UnitMain.h"
+
+#include "boxes/ErrorBox.h"
+#include "boxes/SourceLookQuestion.h"
+#include "boxes/UnitDialogCreateThread.h"
+#include "changes/ChangeMarks.h"
+#include "changes/LinkedLines.h"
+#include "editor/CodeEditor.h"
+#include "editor/EditorContextMenu.h"
+#include "files/FileCommands.h"
+#include "files/RecentFiles.h"
+#include "files/UnsavedEdits.h"
+#include "tabs/ConversionTab.h"
+#include "tabs/InfoTab.h"
+#include "tabs/ReportAlert.h"
+#include "tabs/ReportTab.h"
+#include "tabs/SettingsTab.h"
+#include "tabs/SnapSplitter.h"
+#include "window/AppIcons.h"
+#include "window/UnitAbout.h"
+#include "window/WindowKeys.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace scrivane {
+
+TForm1::TForm1(QWidget* parent, TStartSettings start)
+    : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
+      PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
+      settings_(std::move(start.remembered)),
+      builder_(start.builderFolder.value_or(settings_.BuilderFolder())), run_(*this) {
+    connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
+    deliveryTurn_->setSingleShot(true);
+    deliveryTurn_->setInterval(0);
+    connect(deliveryTurn_, &QTimer::timeout, this, &TForm1::DeliverNextPiece);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Scrivane[*]"));
+    SynSannySyn1->TestAttri->SetBackground(clSilver);
+    const std::vector<QIcon> images2 = MakeImageList2();
+    TabOptimize = new TConversionTab(*SynSannySyn1, PageControl1);
+    TabInfo = new TInfoTab(PageControl1);
+    TabLog = new TReportTab(MakeImageList1(), PageControl1);
+    TabOptions = new TSettingsTab(PageControl1);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(TabOptimize, images2[0], tr("Преобразование"));
+    PageControl1->addTab(TabInfo, images2[1], tr("Информация"));
+    PageControl1->addTab(TabLog, images2[3], tr("Отчёт"));
+    PageControl1->addTab(TabOptions, images2[2], tr("Настройки"));
+    PageControl1->setUsesScrollButtons(true);
+    Alert = new TReportAlert(PageControl1, TabLog, images2);
+    PopupMenu1 = new TEditorContextMenu(this);
+    SynEdit1()->SetContextMenu(PopupMenu1);
+    SynEdit2()->SetContextMenu(PopupMenu1);
+    Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
+    Marks = new TChangeMarks(*SynEdit1(), *SynEdit2(), lineIndex_, this);
+    Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
+    TabOptimize->ChLinkLines->setChecked(settings_.LinkLines());
+    Links->SetOn(settings_.LinkLines());
+    TabOptions->ShowLanguage(settings_.Language(), WindowLanguage());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(PageControl1);
+    move(200, 134);
+    resize(544, 374);
+    settings_.RestoreWindow(*this, *TabOptimize->Splitter1);
+    SetBuilderLink(MakeBuilderLink());
+    ConnectHandlers();
+    InstallWindowKeys(*this, *PageControl1, *TabOptimize);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    // The run reads the source editor's buffer.
+    run_.StopAndWait();
+    settings_.SaveWindow(*this, *TabOptimize->Splitter1);
+    // The editors' lexers hold on to SynSannySyn1, a member: they must go before it does, not
+    // with the window's other children after the members.
+    delete PageControl1;
+}
+
+void TForm1::SetWindows(TDialogCreateThread* dialog, TFormAbout* about) {
+    dialog_ = dialog;
+    about_ = about;
+}
+
+TCodeEditor* TForm1::SynEdit1() const {
+    return TabOptimize->SynEdit1;
+}
+TCodeEditor* TForm1::SynEdit2() const {
+    return TabOptimize->SynEdit2;
+}
+
+void TForm1::ConnectHandlers() {
+    TConversionTab* tab = TabOptimize;
+    connect(tab->BtnOptimize, &QPushButton::clicked, this, &TForm1::BtnOptimizeClick);
+    connect(tab->BtnStop, &QPushButton::clicked, this, &TForm1::BtnStopClick);
+    connect(tab->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(tab->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(tab->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(tab->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(tab->BtnCopyInSB, &QPushButton::clicked, this, &TForm1::BtnCopyInSBClick);
+    connect(tab->ChNumeration, &QCheckBox::clicked, this, &TForm1::ChNumerationClick);
+    connect(tab->ChLinkLines, &QCheckBox::clicked, this, &TForm1::ChLinkLinesClick);
+    connect(Freshness, &TResultFreshness::StateChanged, this, &TForm1::ResultFreshnessChanged);
+    connect(tab->DropdownMenu, &QMenu::aboutToShow, this, &TForm1::DropdownMenuPopup);
+    connect(tab->RecentMenu, &QMenu::aboutToShow, this, &TForm1::RecentMenuPopup);
+    connect(tab->SynEdit1, &QsciScintilla::modificationChanged, this, &QWidget::setWindowModified);
+    connect(tab->SynEdit1, &TCodeEditor::FilesDropped, this, &TForm1::SynEdit1DropFiles);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(TabOptions->BtnAbout, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
+    connect(TabOptions->BtnCompare, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
+    connect(TabLog, &TReportTab::LineActivated, this, &TForm1::ShowSourceLine);
+    connect(TabOptions, &TSettingsTab::BuilderFolderChosen, this, &TForm1::SetBuilderFolder);
+    connect(TabOptions, &TSettingsTab::LanguageChosen, this,
+            [this](LanguageChoice choice) { settings_.SetLanguage(choice); });
+}
+
+void TForm1::FormCreate() {
+    PageControl1->setCurrentIndex(kTabOptimize);
+    LoadBuilderTables();
+}
+
+void TForm1::BtnOptimizeClick() {
+    if (runState_ != RunState::Idle || !ConfirmRunWithoutTables()) {
+        return;
+    }
+    runLook_ = LookOfSource(SynEdit1()->Utf8View());
+    if (!AskConvertAnyway(this, runLook_)) {
+        return;
+    }
+    Convert();
+}
+
+void TForm1::BtnStopClick() {
+    StopRun();
+}
+
+void TForm1::Convert() {
+    const TextFileFormat format = SynEdit1()->FileFormat();
+    runEncoding_ = format.encoding;
+    answerForAll_ = {};
+    runLines_.clear();
+    runHolders_.clear();
+    summary_.Start();
+    TabOptimize->ShowStatus(tr("Преобразование..."));
+    SetRunState(RunState::Running);
+    // The source editor stays read-only until the run has ended: the run reads its buffer.
+    run_.Start(SynEdit1()->Utf8View(), format.lineEnd, TabOptions->Options(runEncoding_), tables_);
+}
+
+void TForm1::StopRun() {
+    if (runState_ != RunState::Running && runState_ != RunState::Asking) {
+        return;
+    }
+    SetRunState(RunState::Stopping);
+    run_.Stop();
+    dialog_->Withdraw();
+}
+
+// While a run converts, neither a second run nor a change of its source can start; while its
+// result arrives, the result side takes no command either.
+void TForm1::SetRunState(RunState state) {
+    runState_ = state;
+    const bool idle = state == RunState::Idle;
+    const bool stoppable = state == RunState::Running || state == RunState::Asking;
+    TConversionTab& tab = *TabOptimize;
+    tab.BtnOptimize->setEnabled(idle);
+    tab.BtnStop->setEnabled(stoppable);
+    tab.Button2->setEnabled(idle);
+    tab.BtnRecent->setEnabled(idle);
+    SynEdit1()->setReadOnly(!idle);
+    for (QPushButton* resultSide : {tab.Button1, tab.Button4, tab.BtnCopyInSB}) {
+        resultSide->setEnabled(state != RunState::Delivering);
+    }
+    TabOptions->SetBuilderFolderEnabled(idle);
+}
+
+// A stop that came after the run's last step still drops its result.
+void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
+    const bool stopped =
+        result.outcome == TBackgroundRun::Outcome::Stopped || runState_ == RunState::Stopping;
+    if (stopped) {
+        AddWindowEntry(tr("Преобразование остановлено пользователем; результат "
+                          "остался прежним."),
+                       kReportWarning);
+        FinishRun(summary_.Stopped(), {});
+        return;
+    }
+    switch (result.outcome) {
+    case TBackgroundRun::Outcome::Finished:
+        SetRunState(RunState::Delivering);
+        DeliverResult(result.text);
+        break;
+    case TBackgroundRun::Outcome::Stopped:
+        break;
+    // What a failed run built is partial: the result editor keeps what it held, perhaps an
+    // unsaved result of an earlier run.
+    case TBackgroundRun::Outcome::Failed: {
+        const QString error = FromRun(result.error);
+        AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
+                          "прежним.")
+                           .arg(error),
+                       kReportImportant);
+        FinishRun(summary_.Failed(error), error);
+        break;
+    }
+    case TBackgroundRun::Outcome::Unencodable: {
+        const QString reason = DescribeUnencodable(result.unencodable, runEncoding_);
+        FinishRun(TRunSummary::NotStarted(reason), reason + tr("; ничего не преобразовано"));
+        break;
+    }
+    }
+}
+
+void TForm1::FinishRun(const QString& status, const QString& error) {
+    TabOptimize->ShowStatus(status);
+    SetRunState(RunState::Idle);
+    emit RunEnded();
+    if (!error.isEmpty()) {
+        OpenErrorBox(this, error);
+    }
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        close();
+    }
+}
+
+void TForm1::AddWindowEntry(const QString& message, int level) {
+    summary_.Count(level);
+    TabLog->Model->Add({message, -1, ReportTime(), level});
+    Alert->EntryAdded(level);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (runState_ != RunState::Idle) {
+        closeAfterRun_ = true;
+        StopRun();
+        event->ignore();
+        return;
+    }
+    if (!MayReplaceText(*SynEdit1()) || !MayReplaceText(*SynEdit2())) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TForm1::OpenInto(TCodeEditor& editor) {
+    if (!MayReplaceText(editor)) {
+        return;
+    }
+    RunCommand(this, [this, &editor] {
+        const QString path = Files->RunOpenDialog();
+        if (path.isEmpty()) {
+            return;
+        }
+        if (&editor == SynEdit1()) {
+            LoadSource(path);
+            return;
+        }
+        LoadFileInto(editor, path);
+        Freshness->ResultReplaced();
+    });
+}
+
+void TForm1::OpenSourceFile(const QString& path) {
+    RunCommand(this, [this, &path] { LoadSource(path); });
+}
+
+void TForm1::LoadSource(const QString& path) {
+    const QByteArray bytes = ReadTextFile(path);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!AskOpenAnyway(this, path, LookOfSource(view))) {
+        return;
+    }
+    SetFileText(*SynEdit1(), bytes);
+    SourceFileNamed(path);
+}
+
+void TForm1::SourceFileNamed(const QString& path) {
+    sourceFile_ = path;
+    if (!path.isEmpty()) {
+        TRecentFiles recent(settings_.RecentFiles());
+        recent.Add(path);
+        settings_.SetRecentFiles(recent.Paths());
+    }
+    UpdateTitle();
+}
+
+// "name.txt — Scrivane", with Qt's edit mark after the name while the source has hand edits.
+void TForm1::UpdateTitle() {
+    const QString name = QFileInfo(sourceFile_).fileName();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Scrivane[*]")
+                                  : name + QStringLiteral("[*] — Scrivane"));
+    setWindowModified(SynEdit1()->isModified());
+}
+
+void TForm1::RecentMenuPopup() {
+    QMenu& menu = *TabOptimize->RecentMenu;
+    menu.clear();
+    const QStringList paths = settings_.RecentFiles();
+    if (paths.isEmpty()) {
+        menu.addAction(tr("Недавних файлов нет"))->setEnabled(false);
+        return;
+    }
+    for (const QString& path : paths) {
+        QAction* entry = menu.addAction(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this, [this, path] { RecentFileClick(path); });
+    }
+    menu.addSeparator();
+    connect(menu.addAction(tr("Очистить список")), &QAction::triggered, this,
+            [this] { settings_.SetRecentFiles({}); });
+}
+
+void TForm1::RecentFileClick(const QString& path) {
+    if (runState_ != RunState::Idle) {
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        TRecentFiles recent(settings_.RecentFiles());
+        recent.Remove(path);
+        settings_.SetRecentFiles(recent.Paths());
+        OpenErrorBox(this, tr("Файл \"%1\" не найден; он убран из списка недавних "
+                              "файлов")
+                               .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (MayReplaceText(*SynEdit1())) {
+        OpenSourceFile(path);
+    }
+}
+
+bool TForm1::SaveFrom(TCodeEditor& editor) {
+    bool saved = false;
+    RunCommand(this, [this, &editor, &saved] {
+        const QString path = Files->RunSaveDialog();
+        if (!path.isEmpty()) {
+            SaveEditorTo(editor, path);
+            saved = true;
+            if (&editor == SynEdit1()) {
+                SourceFileNamed(path);
+            }
+        }
+    });
+    return saved;
+}
+
+bool TForm1::MayReplaceText(TCodeEditor& editor) {
+    const EditorSide side = &editor == SynEdit1() ? EditorSide::Source : EditorSide::Result;
+    return SettleEdits(this, editor, side, [this, &editor] { return SaveFrom(editor); });
+}
+
+void TForm1::Button2Click() {
+    OpenInto(*SynEdit1());
+}
+void TForm1::Button1Click() {
+    OpenInto(*SynEdit2());
+}
+void TForm1::Button3Click() {
+    SaveFrom(*SynEdit1());
+}
+void TForm1::Button4Click() {
+    SaveFrom(*SynEdit2());
+}
+
+void TForm1::SynEdit1DropFiles(const QStringList& paths) {
+    if (paths.isEmpty() || runState_ != RunState::Idle || !MayReplaceText(*SynEdit1())) {
+        return;
+    }
+    OpenSourceFile(paths.constFirst());
+}
+
+void TForm1::ChNumerationClick() {
+    const bool shown = TabOptimize->ChNumeration->isChecked();
+    SynEdit1()->SetNumbering(shown);
+    SynEdit2()->SetNumbering(shown);
+}
+
+void TForm1::ChLinkLinesClick() {
+    const bool on = TabOptimize->ChLinkLines->isChecked();
+    Links->SetOn(on);
+    settings_.SetLinkLines(on);
+}
+
+void TForm1::PageControl1Change(int index) {
+    Alert->PageControl1Change(index);
+}
+
+void TForm1::BtnAboutClick() {
+    if (about_ != nullptr) {
+        about_->exec();
+    }
+}
+
+void TForm1::ShowSourceLine(int line) {
+    PageControl1->setCurrentIndex(kTabOptimize);
+    SynEdit1()->ShowLine(line);
+    SynEdit1()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace scrivane

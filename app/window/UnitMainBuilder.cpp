@@ -1,0 +1,33 @@
+// TForm1 and the builder folder: reading its reference tables, saying which files are missing
+// at once and before every run, and remembering the folder.
+#include "files/MissingTablesNotice.h"
+#include "tabs/SettingsTab.h"
+#include "window/UnitMain.h"
+
+namespace scrivane {
+
+void TForm1::SetBuilderFolder(const QString& folder) {
+    builder_.SetFolder(folder);
+    settings_.SetBuilderFolder(folder);
+    LoadBuilderTables();
+}
+
+void TForm1::LoadBuilderTables() {
+    TabOptions->ShowBuilderFolder(builder_.Folder());
+    builder_.Load(tables_);
+    if (!builder_.Complete()) {
+        ShowMissingTables(this, builder_);
+    }
+}
+
+bool TForm1::ConfirmRunWithoutTables() {
+    return builder_.Complete() || AskRunWithoutTables(this, builder_);
+}
+
+void TForm1::ReportMissingTables() {
+    for (const QString& line : MissingTablesReportLines(builder_)) {
+        AddWindowEntry(line, kReportWarning);
+    }
+}
+
+} // namespace scrivane

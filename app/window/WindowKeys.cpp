@@ -1,0 +1,90 @@
+#include "window/WindowKeys.h"
+
+#include "changes/ChangeMarks.h"
+#include "editor/CodeEditor.h"
+#include "editor/FindBar.h"
+#include "editor/GoToLine.h"
+#include "tabs/ConversionTab.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <functional>
+
+namespace scrivane {
+namespace {
+
+bool ResultSideFocused(const TConversionTab& tab) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && tab.FindBar1->isAncestorOf(focus)) {
+        return tab.FindBar1->Editor() == tab.SynEdit2;
+    }
+    return focus != nullptr && tab.Panel2->isAncestorOf(focus);
+}
+
+// The editor the keys act on.
+TCodeEditor& FocusedEditor(const TConversionTab& tab) {
+    return ResultSideFocused(tab) ? *tab.SynEdit2 : *tab.SynEdit1;
+}
+
+// The editor to find or go to a line in, with its tab shown.
+TCodeEditor& ShownEditor(QTabWidget& pages, TConversionTab& tab) {
+    TCodeEditor& editor = FocusedEditor(tab);
+    pages.setCurrentWidget(&tab);
+    return editor;
+}
+
+void ClickSide(const TConversionTab& tab, QPushButton* source, QPushButton* result) {
+    QPushButton* button = ResultSideFocused(tab) ? result : source;
+    if (button->isEnabled()) {
+        button->click();
+    }
+}
+
+void Bind(QWidget& window, const QKeySequence& keys, const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(keys, &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, action);
+}
+
+void SetToolTips(TConversionTab& tab) {
+    tab.Button2->setToolTip(
+        QCoreApplication::translate("WindowKeys", "Открыть исходный код (Ctrl+O)"));
+    tab.Button3->setToolTip(
+        QCoreApplication::translate("WindowKeys", "Сохранить исходный код (Ctrl+S)"));
+    tab.Button1->setToolTip(QCoreApplication::translate(
+        "WindowKeys", "Открыть в результат (Ctrl+O в редакторе результата)"));
+    tab.Button4->setToolTip(QCoreApplication::translate(
+        "WindowKeys", "Сохранить результат (Ctrl+S в редакторе результата)"));
+    tab.BtnOptimize->setToolTip(
+        QCoreApplication::translate("WindowKeys", "Преобразовать исходный код (F9)"));
+}
+
+} // namespace
+
+void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab) {
+    SetToolTips(tab);
+    Bind(window, QKeySequence(Qt::CTRL | Qt::Key_O),
+         [&tab] { ClickSide(tab, tab.Button2, tab.Button1); });
+    Bind(window, QKeySequence(Qt::CTRL | Qt::Key_S),
+         [&tab] { ClickSide(tab, tab.Button3, tab.Button4); });
+    Bind(window, QKeySequence(Qt::Key_F9), [&tab] {
+        if (tab.BtnOptimize->isEnabled()) {
+            tab.BtnOptimize->click();
+        }
+    });
+    Bind(window, QKeySequence(Qt::CTRL | Qt::Key_F),
+         [&pages, &tab] { tab.FindBar1->Open(ShownEditor(pages, tab)); });
+    Bind(window, QKeySequence(Qt::Key_F3),
+         [&pages, &tab] { tab.FindBar1->Find(ShownEditor(pages, tab), true); });
+    Bind(window, QKeySequence(Qt::SHIFT | Qt::Key_F3),
+         [&pages, &tab] { tab.FindBar1->Find(ShownEditor(pages, tab), false); });
+    Bind(window, QKeySequence(Qt::Key_F8), [&tab] { GoToChange(FocusedEditor(tab), true); });
+    Bind(window, QKeySequence(Qt::SHIFT | Qt::Key_F8),
+         [&tab] { GoToChange(FocusedEditor(tab), false); });
+    Bind(window, QKeySequence(Qt::CTRL | Qt::Key_G),
+         [&window, &pages, &tab] { AskGoToLine(&window, ShownEditor(pages, tab)); });
+}
+
+} // namespace scrivane
