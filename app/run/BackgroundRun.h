@@ -58,6 +58,14 @@ public:
     virtual void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) = 0;
 };
 
+// The source editor's text as a run reads it: where it lies, how many lines the editor counts
+// (which sizes the list of their starts) and the line ends of its file.
+struct TRunSource {
+    std::string_view utf8;
+    std::size_t lines = 0;
+    LineEndStyle lineEnd = LineEndStyle::CrLf;
+};
+
 class TBackgroundRun : public QObject {
     Q_OBJECT
 public:
@@ -84,10 +92,9 @@ public:
     TBackgroundRun& operator=(TBackgroundRun&&) = delete;
 
     // Starts a run and returns at once; only when no run is active. The run encodes the editor's
-    // text as the file's line ends and `options.encoding` say and reads `editorUtf8` where it
-    // lies: it must not change until Ended. `tables` must outlive the run.
-    void Start(std::string_view editorUtf8, LineEndStyle lineEnd, const RunOptions& options,
-               const ReferenceTables& tables);
+    // text as the file's line ends and `options.encoding` say and reads it where it lies: it
+    // must not change until Ended. `tables` must outlive the run.
+    void Start(const TRunSource& source, const RunOptions& options, const ReferenceTables& tables);
     // Ends the active run early; its Ended says Stopped unless it had already finished.
     void Stop();
     // Stops the active run and waits for its thread; no Ended follows.

@@ -154,7 +154,9 @@ void TForm1::Convert() {
     TabOptimize->ShowStatus(tr("Преобразование..."));
     SetRunState(RunState::Running);
     // The source editor stays read-only until the run has ended: the run reads its buffer.
-    run_.Start(SynEdit1()->Utf8View(), format.lineEnd, TabOptions->Options(runEncoding_), tables_);
+    const TRunSource source{SynEdit1()->Utf8View(), static_cast<std::size_t>(SynEdit1()->lines()),
+                            format.lineEnd};
+    run_.Start(source, TabOptions->Options(runEncoding_), tables_);
 }
 
 void TForm1::StopRun() {
