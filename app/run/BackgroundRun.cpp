@@ -220,8 +220,8 @@ TBackgroundRun::Result Convert(const TRunSource& editor, const RunOptions& optio
 
 } // namespace
 
-TBackgroundRun::TBackgroundRun(TRunWindow& window, QObject* parent)
-    : QObject(parent), window_(window), carrier_(new CallCarrier(this)) {}
+TBackgroundRun::TBackgroundRun(QObject* parent)
+    : QObject(parent), carrier_(new CallCarrier(this)) {}
 
 TBackgroundRun::~TBackgroundRun() {
     StopAndWait();
@@ -236,11 +236,11 @@ void TBackgroundRun::StopAndWait() {
     }
 }
 
-void TBackgroundRun::Start(const TRunSource& source, const RunOptions& options,
+void TBackgroundRun::Start(TRunWindow& window, const TRunSource& source, const RunOptions& options,
                            const ReferenceTables& tables) {
     channel_ = std::make_shared<RunChannel>();
-    worker_ = std::thread([this, channel = channel_, source, options, &tables] {
-        ForwardingHost host(*carrier_, window_, channel);
+    worker_ = std::thread([this, &window, channel = channel_, source, options, &tables] {
+        ForwardingHost host(*carrier_, window, channel);
         auto result = std::make_shared<Result>(Convert(source, options, tables, host));
         host.Flush();
         emit carrier_->Carry([this, channel, result] {
@@ -249,9 +249,14 @@ void TBackgroundRun::Start(const TRunSource& source, const RunOptions& options,
             }
             worker_.join();
             channel_.reset();
-            emit Ended(*result);
+            End(std::move(*result));
         });
     });
+}
+
+void TBackgroundRun::End(Result result) {
+    result_ = std::move(result);
+    emit Ended();
 }
 
 void TBackgroundRun::Stop() {
