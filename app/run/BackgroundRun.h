@@ -93,14 +93,14 @@ public:
 
     // Starts a run for `window` and returns at once; only when no run is active. The run encodes
     // the editor's text as the file's line ends and `options.encoding` say and reads it where it
-    // lies: it must not change until Ended. `tables` must outlive the run. Virtual, as Stop and
-    // StopAndWait are, so that a test can stand in for the thread.
+    // lies: it must not change until Ended. `tables` must outlive the run. Virtual, as Stop is,
+    // so that a test can stand in for the thread.
     virtual void Start(TRunWindow& window, const TRunSource& source, const RunOptions& options,
                        const ReferenceTables& tables);
     // Ends the active run early; its Ended says Stopped unless it had already finished.
     virtual void Stop();
     // Stops the active run and waits for its thread; no Ended follows.
-    virtual void StopAndWait();
+    void StopAndWait();
     // The ended run's result, handed over once.
     [[nodiscard]] Result TakeResult() { return std::move(result_); }
 

@@ -109,7 +109,7 @@ public:
     // first local in the table that takes it. A timer or status-text global maps to a
     // replacement global and holds no slot. `budget`: the slots the script may use, 0 to
     // budget - 1 (32 for a thread, 1024 for a mission). Handed over, as the line map is.
-    virtual void ShowSlotHolders(std::vector<SlotHolder> /*holders*/, int /*budget*/) {}
+    virtual void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) = 0;
     // Shows the replacement dialog modally and returns what the user chose.
     virtual ReplaceAnswer AskReplace(const ReplaceQuestion& question) = 0;
     // A mission started inside a mission: start the report alert and sound the warning beep.
@@ -118,7 +118,7 @@ public:
     // Once after the last line is written and before the clean-up hands over the result: one
     // entry per result line, in order (not called when the run stops on an error). Handed over,
     // not copied: the run needs it no more, and a host that keeps it keeps the run's own.
-    virtual void ShowLineMap(std::vector<ResultLine> /*lines*/) {}
+    virtual void ShowLineMap(std::vector<ResultLine> lines) = 0;
     // A host that has no use for the line map answers false: the run then neither keeps it
     // (an entry per line, megabytes for a long source) nor calls ShowLineMap.
     [[nodiscard]] virtual bool TakesLineMap() const { return true; }

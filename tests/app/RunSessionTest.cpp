@@ -28,7 +28,6 @@ public:
         ++starts;
     }
     void Stop() override { ++stops; }
-    void StopAndWait() override {}
     void Finish(Outcome outcome, std::string text = {}) {
         End({.outcome = outcome, .error = {}, .text = std::move(text), .unencodable = {}});
     }
