@@ -178,9 +178,7 @@ private:
     void TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
                     const AnswerReply& reply);
     // A report row of the window's own, after the run's rows.
-    static constexpr int kReportWarning = 1;
-    static constexpr int kReportImportant = 2;
-    void AddWindowEntry(const QString& message, int level);
+    void AddWindowEntry(const QString& message, ReportLevel level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
     [[nodiscard]] QString ReportTime();
     void LoadBuilderTables();

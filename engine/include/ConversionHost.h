@@ -19,18 +19,32 @@ enum class TextEncoding : std::uint8_t { Windows1251, Utf8 };
 // program's own, or its English translation. Names taken from the source stay as written.
 enum class TextLanguage : std::uint8_t { Russian, English };
 
+// A plain thread or a mission thread.
+enum class ScriptType : std::uint8_t { Thread, Mission };
+
 struct RunOptions {
-    bool autoDetect = true; // decide the thread type from the mission markers
-    int scriptType = 0;     // used when autoDetect is off: 0 plain thread, 1 mission
-    bool closeGaps = false; // renumber the locals without gaps
+    bool autoDetect = true;                     // decide the thread type from the mission markers
+    ScriptType scriptType = ScriptType::Thread; // used when autoDetect is off
+    bool closeGaps = false;                     // renumber the locals without gaps
     TextEncoding encoding = TextEncoding::Windows1251;
     TextLanguage language = TextLanguage::Russian;
 };
 
+// How much a report entry matters. The numbers are part of the report: hosts write them out
+// as they are.
+enum class ReportLevel : std::uint8_t { Information = 0, Warning = 1, Important = 2 };
+
+// Source lines count from 1. An entry or a question about no particular line carries kNoLine;
+// a host reads any line of 0 or less as no line.
+inline constexpr int kNoLine = -1;
+[[nodiscard]] constexpr bool IsSourceLine(int line) {
+    return line > 0;
+}
+
 struct ReportEntry {
     std::string message;
-    int level = 0; // 0 information, 1 warning, 2 important
-    int line = -1; // 1-based source line; 0 or less means no line
+    ReportLevel level = ReportLevel::Information;
+    int line = kNoLine;
 };
 
 struct VariableRow {
@@ -75,7 +89,7 @@ struct ReplaceQuestion {
     std::string nameLabel;
     std::string proposedName;
     std::string label;          // thread creation: the label the question is about (as written)
-    int line = -1;              // the 1-based source line the question is about
+    int line = kNoLine;         // the source line the question is about
     bool showDelete = true;     // RdDelete and LabelDelete visible
     bool selectReplace = false; // select RdReplace; otherwise the previous selection stays
     bool isMissionStart = false;
