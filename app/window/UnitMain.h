@@ -167,7 +167,7 @@ private:
     void OnRunEnded(const TBackgroundRun::Result& result);
     void DeliverResult(std::string text);
     void DeliverNextPiece();
-    // The delivered run's line map, slot holders and thread type reach the marks, the linked
+    // The delivered run's line map, slot holders and slot budget reach the marks, the linked
     // lines and the slot picture.
     void ShowRunMaps();
     void ResultFreshnessChanged(TResultFreshness::State state);
