@@ -94,7 +94,7 @@ void TRunSession::TakeRunEnd() {
     if (result.outcome == TBackgroundRun::Outcome::Stopped || state_ == RunState::Stopping) {
         AddWindowEntry(tr("Преобразование остановлено пользователем; результат "
                           "остался прежним."),
-                       kReportWarning);
+                       ReportLevel::Warning);
         Finish(summary_.Stopped(), {});
         return;
     }
@@ -112,7 +112,7 @@ void TRunSession::TakeRunEnd() {
         AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
                           "прежним.")
                            .arg(error),
-                       kReportImportant);
+                       ReportLevel::Important);
         Finish(summary_.Failed(error), error);
         break;
     }

@@ -118,9 +118,7 @@ private:
                     const AnswerReply& reply);
     void WithdrawQuestion();
     // A report row of the session's own, after the run's rows.
-    static constexpr int kReportWarning = 1;
-    static constexpr int kReportImportant = 2;
-    void AddWindowEntry(const QString& message, int level);
+    void AddWindowEntry(const QString& message, ReportLevel level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
     [[nodiscard]] QString ReportTime();
 

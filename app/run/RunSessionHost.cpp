@@ -51,16 +51,16 @@ QString TRunSession::ReportTime() {
     return timeText_;
 }
 
-void TRunSession::AddWindowEntry(const QString& message, int level) {
+void TRunSession::AddWindowEntry(const QString& message, ReportLevel level) {
     summary_.Count(level);
-    views_.report.Add({message, -1, ReportTime(), level});
+    views_.report.Add({message, kNoLine, ReportTime(), level});
     views_.alert.EntryAdded(level);
 }
 
 void TRunSession::ClearReport() {
     views_.report.Clear();
     for (const QString& warning : warnings_) {
-        AddWindowEntry(warning, kReportWarning);
+        AddWindowEntry(warning, ReportLevel::Warning);
     }
 }
 
@@ -126,7 +126,7 @@ void TRunSession::AskReplace(const ReplaceQuestion& question, AnswerReply reply)
                         .proposedName = FromRun(question.proposedName),
                         .showDelete = question.showDelete,
                         .selectReplace = question.selectReplace};
-    if (question.line > 0) {
+    if (IsSourceLine(question.line)) {
         AddSourceContext(views_.source, question.line, texts);
         views_.source.ShowLine(question.line);
     }
