@@ -60,14 +60,16 @@ struct Views {
     TDialogCreateThread dialog;
 };
 
-enum class Event { Start, Stop, Question, Answer, Ended, EndedWithResult, Delivered };
+// What can happen to a session: the window starts or stops it, the run asks, the dialog answers,
+// the run ends stopped or with a result, the event loop turns to deliver a result.
+enum class Event { Start, Stop, Question, Answer, RunStopped, RunFinished, Delivered };
 
 // How much of the run's result the result editor holds.
 enum class Result { None, Part, All };
 
 const char* const kStateNames[] = {"Idle", "Running", "Asking", "Stopping", "Delivering"};
-const char* const kEventNames[] = {"Start",           "Stop",     "Question", "Answer", "Ended",
-                                   "EndedWithResult", "Delivered"};
+const char* const kEventNames[] = {"Start",      "Stop",        "Question", "Answer",
+                                   "RunStopped", "RunFinished", "Delivered"};
 
 // A result of two pieces, so that its delivery takes more than one turn of the event loop.
 std::string LargeResult() {
@@ -120,10 +122,10 @@ public:
         case Event::Answer:
             views_.dialog.done(0);
             break;
-        case Event::Ended:
+        case Event::RunStopped:
             run_->Finish(TBackgroundRun::Outcome::Stopped);
             break;
-        case Event::EndedWithResult:
+        case Event::RunFinished:
             run_->Finish(TBackgroundRun::Outcome::Finished, result_);
             break;
         case Event::Delivered:
@@ -139,7 +141,7 @@ public:
                                            {Event::Start},
                                            {Event::Start, Event::Question},
                                            {Event::Start, Event::Stop},
-                                           {Event::Start, Event::EndedWithResult}};
+                                           {Event::Start, Event::RunFinished}};
         for (const Event event : ways[static_cast<int>(state)]) {
             Apply(event);
         }
@@ -209,40 +211,40 @@ private slots:
             {Idle, E::Stop, Idle, 0, 0, "", false, R::None},
             {Idle, E::Question, Idle, 0, 0, "-", false, R::None},
             {Idle, E::Answer, Idle, 0, 0, "", false, R::None},
-            {Idle, E::Ended, Idle, 0, 0, "", false, R::None},
-            {Idle, E::EndedWithResult, Idle, 0, 0, "", false, R::None},
+            {Idle, E::RunStopped, Idle, 0, 0, "", false, R::None},
+            {Idle, E::RunFinished, Idle, 0, 0, "", false, R::None},
             {Idle, E::Delivered, Idle, 0, 0, "", false, R::None},
             // Running: a second start is refused; a question opens the dialog.
             {Running, E::Start, Running, 0, 0, "", false, R::None},
             {Running, E::Stop, Stopping, 1, 0, "", false, R::None},
             {Running, E::Question, Asking, 0, 0, "", true, R::None},
             {Running, E::Answer, Running, 0, 0, "", false, R::None},
-            {Running, E::Ended, Idle, 0, 1, "", false, R::None},
-            {Running, E::EndedWithResult, Delivering, 0, 0, "", false, R::Part},
+            {Running, E::RunStopped, Idle, 0, 1, "", false, R::None},
+            {Running, E::RunFinished, Delivering, 0, 0, "", false, R::Part},
             {Running, E::Delivered, Running, 0, 0, "", false, R::None},
             // Asking: the one open question is answered, or withdrawn by a stop or an end.
             {Asking, E::Start, Asking, 0, 0, "", true, R::None},
             {Asking, E::Stop, Stopping, 1, 0, "-", false, R::None},
             {Asking, E::Question, Asking, 0, 0, "-", true, R::None},
             {Asking, E::Answer, Running, 0, 0, "1", false, R::None},
-            {Asking, E::Ended, Idle, 0, 1, "", false, R::None},
-            {Asking, E::EndedWithResult, Delivering, 0, 0, "", false, R::Part},
+            {Asking, E::RunStopped, Idle, 0, 1, "", false, R::None},
+            {Asking, E::RunFinished, Delivering, 0, 0, "", false, R::Part},
             {Asking, E::Delivered, Asking, 0, 0, "", true, R::None},
             // Stopping: only the run's end is awaited, and its result is dropped.
             {Stopping, E::Start, Stopping, 1, 0, "", false, R::None},
             {Stopping, E::Stop, Stopping, 1, 0, "", false, R::None},
             {Stopping, E::Question, Stopping, 1, 0, "-", false, R::None},
             {Stopping, E::Answer, Stopping, 1, 0, "", false, R::None},
-            {Stopping, E::Ended, Idle, 1, 1, "", false, R::None},
-            {Stopping, E::EndedWithResult, Idle, 1, 1, "", false, R::None},
+            {Stopping, E::RunStopped, Idle, 1, 1, "", false, R::None},
+            {Stopping, E::RunFinished, Idle, 1, 1, "", false, R::None},
             {Stopping, E::Delivered, Stopping, 1, 0, "", false, R::None},
             // Delivering: the result is complete; a stop no longer drops it.
             {Delivering, E::Start, Delivering, 0, 0, "", false, R::Part},
             {Delivering, E::Stop, Delivering, 0, 0, "", false, R::Part},
             {Delivering, E::Question, Delivering, 0, 0, "-", false, R::Part},
             {Delivering, E::Answer, Delivering, 0, 0, "", false, R::Part},
-            {Delivering, E::Ended, Delivering, 0, 0, "", false, R::Part},
-            {Delivering, E::EndedWithResult, Delivering, 0, 0, "", false, R::Part},
+            {Delivering, E::RunStopped, Delivering, 0, 0, "", false, R::Part},
+            {Delivering, E::RunFinished, Delivering, 0, 0, "", false, R::Part},
             {Delivering, E::Delivered, Idle, 0, 1, "", false, R::All},
         };
         for (const Row& row : rows) {
