@@ -2,6 +2,7 @@
 // ended shows on the status line and a failure also in the error box; "Копировать из:" lists the
 // tabs or says why there are none, and a chosen tab's text becomes the source.
 #include "FakeBuilderLink.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
@@ -82,12 +83,12 @@ private slots:
         link->handOver = Answer(static_cast<BuilderOutcome>(outcome), message);
         FakeBuilderLink& fake = *link;
         form.SetBuilderLink(std::move(link));
-        form.SynEdit2()->SetPlainText("{$CLEO}\nwait 0");
+        ResultEditor(form)->SetPlainText("{$CLEO}\nwait 0");
         std::vector<BoxSeen> boxes;
         ModalAnswerer answerer([&boxes](QWidget* w) { boxes.push_back(CloseMessageBox(w)); });
-        form.TabOptimize->BtnCopyInSB->click();
+        Find<QPushButton>(form, "BtnCopyInSB")->click();
         QCOMPARE(fake.handedOver, std::vector<QString>{"{$CLEO}\r\nwait 0"});
-        QCOMPARE(form.TabOptimize->StatusLine->text(), message);
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(), message);
         if (boxed) {
             QTRY_COMPARE(boxes.size(), 1U);
             QCOMPARE(boxes[0].text, message + ".");
@@ -100,7 +101,7 @@ private slots:
     void CopyFromIsGreyedOnlyWithAReason() {
         const auto windows = StartWindow();
         TForm1& form = *windows.Form1;
-        const QToolButton& button = *form.TabOptimize->ToolButton1;
+        const QToolButton& button = *Find<QToolButton>(form, "ToolButton1");
         form.SetBuilderLink(std::make_unique<FakeBuilderLink>());
         QVERIFY(button.isEnabled());
         auto link = std::make_unique<FakeBuilderLink>();
@@ -117,7 +118,7 @@ private slots:
     void MenuListsTheTabsOrSaysWhyNot() {
         const auto windows = StartWindow();
         TForm1& form = *windows.Form1;
-        QMenu& menu = *form.TabOptimize->DropdownMenu;
+        QMenu& menu = *Find<QMenu>(form, "DropdownMenu");
         const struct {
             BuilderAnswer answer;
             QStringList entries;
@@ -154,16 +155,16 @@ private slots:
         link->tab.tabText = "// Миссия\r\n:СТАРТ\r\n";
         FakeBuilderLink& fake = *link;
         form.SetBuilderLink(std::move(link));
-        form.SynEdit1()->SetFileFormat({TextEncoding::Utf8, true, LineEndStyle::Lf});
-        QMenu& menu = *form.TabOptimize->DropdownMenu;
+        SourceEditor(form)->SetFileFormat({TextEncoding::Utf8, true, LineEndStyle::Lf});
+        QMenu& menu = *Find<QMenu>(form, "DropdownMenu");
         emit menu.aboutToShow();
         menu.actions().back()->trigger();
         QCOMPARE(fake.tabsRead, std::vector<int>{1});
-        QCOMPARE(form.SynEdit1()->text(), QString("// Миссия\n:СТАРТ\n"));
-        QVERIFY(!form.SynEdit1()->isModified());
-        QCOMPARE(form.SynEdit1()->FileFormat().encoding, TextEncoding::Windows1251);
-        QCOMPARE(form.SynEdit1()->FileFormat().lineEnd, LineEndStyle::CrLf);
-        QCOMPARE(form.TabOptimize->StatusLine->text(),
+        QCOMPARE(SourceEditor(form)->text(), QString("// Миссия\n:СТАРТ\n"));
+        QVERIFY(!SourceEditor(form)->isModified());
+        QCOMPARE(SourceEditor(form)->FileFormat().encoding, TextEncoding::Windows1251);
+        QCOMPARE(SourceEditor(form)->FileFormat().lineEnd, LineEndStyle::CrLf);
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(),
                  QString("Загружен текст вкладки SB «Миссия.txt»"));
 
         fake.tab = Answer(BuilderOutcome::NoText,
@@ -174,8 +175,8 @@ private slots:
         menu.actions().front()->trigger();
         QTRY_COMPARE(boxes.size(), 1U);
         QCOMPARE(boxes[0].text, fake.tab.message + ".");
-        QCOMPARE(form.TabOptimize->StatusLine->text(), fake.tab.message);
-        QCOMPARE(form.SynEdit1()->text(), QString("// Миссия\n:СТАРТ\n"));
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(), fake.tab.message);
+        QCOMPARE(SourceEditor(form)->text(), QString("// Миссия\n:СТАРТ\n"));
     }
 
 private:

@@ -2,6 +2,7 @@
 // warning, the folder setting and --builder-dir across restarts, the window's place, size and
 // splitter across restarts, tables and columns that use their width and tabs reachable in a
 // narrow window. Settings live in a temporary file, never in the user's.
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "boxes/UnitDialogCreateThread.h"
@@ -68,8 +69,8 @@ bool TablesLoaded(const TForm1& form) {
 }
 
 void ChooseBuilderFolder(TForm1& form, const QString& folder) {
-    form.TabOptions->EdBuilderDir->setText(folder);
-    emit form.TabOptions->EdBuilderDir->editingFinished();
+    Find<QLineEdit>(form, "EdBuilderDir")->setText(folder);
+    emit Find<QLineEdit>(form, "EdBuilderDir")->editingFinished();
 }
 
 } // namespace
@@ -127,7 +128,7 @@ private slots:
         CopyExamples({kKeywords, "courier-thread.txt"}, QDir::currentPath());
         const TApplicationWindows windows = Start({});
         TForm1& form = *windows.Form1;
-        LoadFileInto(*form.SynEdit1(), "courier-thread.txt");
+        LoadFileInto(*SourceEditor(form), "courier-thread.txt");
         QString question;
         int threadQuestions = 0;
         ModalAnswerer answerer([&](QWidget* w) {
@@ -142,21 +143,21 @@ private slots:
             QCOMPARE(box->button(QMessageBox::Yes)->text(), QString("Да"));
             box->button(convert ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        form.TabOptimize->BtnOptimize->click();
+        Find<QPushButton>(form, "BtnOptimize")->click();
         QVERIFY(WaitForRunEnd(form));
         QCOMPARE(question,
                  "Файл SB не прочитан:\n" + FullPath(kGlobals) + "\nПреобразовать без него?");
         QCOMPARE(threadQuestions, convert ? 1 : 0);
-        QCOMPARE(form.SynEdit2()->text().isEmpty(), !convert);
-        const TReportModel& report = *form.TabLog->Model;
+        QCOMPARE(ResultEditor(form)->text().isEmpty(), !convert);
+        const TReportModel& report = *Find<TReportModel>(form, "ReportModel");
         if (convert) {
             QCOMPARE(report.Row(0).message, "Файл SB не прочитан: " + FullPath(kGlobals));
             QCOMPARE(report.Row(0).level, 1);
             QCOMPARE(report.Row(1).message, QString("Сканирование кода..."));
-            QVERIFY(form.Alert->ImageIndex() != TReportAlert::kImageTick);
+            QVERIFY(Find<TReportAlert>(form, "Alert")->ImageIndex() != TReportAlert::kImageTick);
         } else {
             QCOMPARE(report.rowCount(), 3); // the legend rows only
-            QCOMPARE(form.Alert->ImageIndex(), TReportAlert::kImageTick);
+            QCOMPARE(Find<TReportAlert>(form, "Alert")->ImageIndex(), TReportAlert::kImageTick);
         }
     }
 
@@ -175,7 +176,7 @@ private slots:
         const TApplicationWindows windows = Start(Remembered(), &boxes);
         QVERIFY(boxes.isEmpty());
         QVERIFY(TablesLoaded(*windows.Form1));
-        QCOMPARE(windows.Form1->TabOptions->EdBuilderDir->text(), builder);
+        QCOMPARE(Find<QLineEdit>(*windows.Form1, "EdBuilderDir")->text(), builder);
         // A folder without the files empties the tables and says so as at start-up.
         const QString empty = QDir(dir_->path()).filePath("empty");
         QVERIFY(QDir().mkpath(empty));
@@ -237,16 +238,16 @@ private slots:
             form.setGeometry(place);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.TabOptimize->Splitter1->SetRightWidth(150);
-            form.TabOptions->ChDeflagLocal->setChecked(true);
+            Find<TSnapSplitter>(form, "Splitter1")->SetRightWidth(150);
+            Find<QCheckBox>(form, "ChDeflagLocal")->setChecked(true);
         }
         const TApplicationWindows windows = Start(Remembered());
         TForm1& form = *windows.Form1;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.geometry(), place);
-        QCOMPARE(form.TabOptimize->Splitter1->RightWidth(), 150);
-        QVERIFY(!form.TabOptions->ChDeflagLocal->isChecked());
+        QCOMPARE(Find<TSnapSplitter>(form, "Splitter1")->RightWidth(), 150);
+        QVERIFY(!Find<QCheckBox>(form, "ChDeflagLocal")->isChecked());
     }
 
     void TablesAndMessagesUseTheirWidth_data() {
@@ -263,16 +264,16 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (const int tab : {TForm1::kTabInfo, TForm1::kTabLog}) {
-            form.PageControl1->setCurrentIndex(tab);
+            Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(tab);
             QCoreApplication::processEvents();
         }
-        const int page = form.TabInfo->width();
-        const int tables = form.TabInfo->ListViewGlob->width() +
-                           form.TabInfo->ListViewLoc->width() +
-                           form.TabInfo->ValueListEditor1->width();
+        const int page = Find<TInfoTab>(form, "TabInfo")->width();
+        const int tables = Find<QTreeView>(form, "ListViewGlob")->width() +
+                           Find<QTreeView>(form, "ListViewLoc")->width() +
+                           Find<QTableView>(form, "ValueListEditor1")->width();
         QVERIFY2(page - tables <= 12, qPrintable(QString("%1 of %2").arg(tables).arg(page)));
-        QVERIFY(form.TabInfo->ListViewGlob->header()->sectionSize(0) >= 100);
-        QTreeView* log = form.TabLog->ListViewLog;
+        QVERIFY(Find<QTreeView>(form, "ListViewGlob")->header()->sectionSize(0) >= 100);
+        QTreeView* log = Find<QTreeView>(form, "ListViewLog");
         QCOMPARE(log->header()->sectionSize(0) + log->header()->sectionSize(1) +
                      log->header()->sectionSize(2),
                  log->viewport()->width());
@@ -284,7 +285,7 @@ private slots:
         CopyExamples({kGlobals, kKeywords}, QDir::currentPath());
         const TApplicationWindows windows = Start({});
         TForm1& form = *windows.Form1;
-        QTabBar* bar = form.PageControl1->tabBar();
+        QTabBar* bar = Find<QTabWidget>(form, "PageControl1")->tabBar();
         QFont wide = bar->font();
         wide.setPixelSize(QFontInfo(wide).pixelSize() * 3);
         bar->setFont(wide);
@@ -308,7 +309,7 @@ private slots:
                 const QPoint centre = bar->tabRect(i).center();
                 if (centre.x() >= 0 && centre.x() < visibleEnd) {
                     QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
-                    if (form.PageControl1->currentIndex() == i) {
+                    if (Find<QTabWidget>(form, "PageControl1")->currentIndex() == i) {
                         reached.insert(i);
                     }
                 }
