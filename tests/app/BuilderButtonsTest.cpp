@@ -1,6 +1,7 @@
 // The builder's buttons in the window, with a builder link that answers at once: how a command
 // ended shows on the status line and a failure also in the error box; "Копировать из:" lists the
 // tabs or says why there are none, and a chosen tab's text becomes the source.
+#include "ExampleFolder.h"
 #include "FakeBuilderLink.h"
 #include "FindByName.h"
 #include "ModalAnswerer.h"
@@ -21,13 +22,6 @@
 using namespace scrivane;
 
 namespace {
-
-TApplicationWindows StartWindow() {
-    for (const QString name : {"keywords.txt", "CustomVariables.ini"}) {
-        QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name);
-    }
-    return CreateApplicationWindows();
-}
 
 BuilderAnswer Answer(BuilderOutcome outcome, const QString& message) {
     BuilderAnswer answer;
@@ -51,8 +45,8 @@ class BuilderButtonsTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
     }
 
     void HandOverSaysHowItEnded_data() {
@@ -77,7 +71,7 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QString, message);
         QFETCH(bool, boxed);
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         auto link = std::make_unique<FakeBuilderLink>();
         link->handOver = Answer(static_cast<BuilderOutcome>(outcome), message);
@@ -99,7 +93,7 @@ private slots:
     }
 
     void CopyFromIsGreyedOnlyWithAReason() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         const QToolButton& button = *Find<QToolButton>(form, "ToolButton1");
         form.SetBuilderLink(std::make_unique<FakeBuilderLink>());
@@ -116,7 +110,7 @@ private slots:
     }
 
     void MenuListsTheTabsOrSaysWhyNot() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         QMenu& menu = *Find<QMenu>(form, "DropdownMenu");
         const struct {
@@ -147,7 +141,7 @@ private slots:
     // The tab's CR LF lines become the editor's, the text counts as unmodified and gets a new
     // file's format; a tab without text leaves the source as it was and says so.
     void ChosenTabBecomesTheSource() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         auto link = std::make_unique<FakeBuilderLink>();
         link->tabs.tabNames = QStringList{"main.txt", "Миссия.txt"};

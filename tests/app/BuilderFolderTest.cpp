@@ -2,6 +2,7 @@
 // warning, the folder setting and --builder-dir across restarts, the window's place, size and
 // splitter across restarts, tables and columns that use their width and tabs reachable in a
 // narrow window. Settings live in a temporary file, never in the user's.
+#include "ExampleFolder.h"
 #include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
@@ -41,12 +42,6 @@ namespace {
 
 const QString kGlobals = QStringLiteral("CustomVariables.ini");
 const QString kKeywords = QStringLiteral("keywords.txt");
-
-void CopyExamples(const QStringList& names, const QString& to) {
-    for (const QString& name : names) {
-        QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), QDir(to).filePath(name)));
-    }
-}
 
 QString FullPath(const QString& name) {
     return QDir::toNativeSeparators(QDir::current().absoluteFilePath(name));
@@ -98,7 +93,7 @@ private slots:
     void StartUpBoxNamesEveryMissingFile() {
         QFETCH(QStringList, present);
         QFETCH(QStringList, missing);
-        CopyExamples(present, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath(), present));
         QStringList boxes;
         const TApplicationWindows windows = Start({}, &boxes);
         QCOMPARE(boxes.size(), missing.isEmpty() ? 0 : 1);
@@ -125,7 +120,7 @@ private slots:
     }
     void RunAsksWhileTablesAreIncomplete() {
         QFETCH(bool, convert);
-        CopyExamples({kKeywords, "courier-thread.txt"}, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath(), {kKeywords, "courier-thread.txt"}));
         const TApplicationWindows windows = Start({});
         TForm1& form = *windows.Form1;
         LoadFileInto(*SourceEditor(form), "courier-thread.txt");
@@ -164,7 +159,7 @@ private slots:
     void BuilderFolderSurvivesARestart() {
         const QString builder = QDir(dir_->path()).filePath("builder");
         QVERIFY(QDir().mkpath(builder));
-        CopyExamples({kGlobals, kKeywords}, builder);
+        QVERIFY(CopyExampleFiles(builder));
         {
             const TApplicationWindows windows = Start(Remembered());
             QVERIFY(!TablesLoaded(*windows.Form1));
@@ -214,7 +209,7 @@ private slots:
     }
 
     void BuilderDirIsForThisStartOnly() {
-        CopyExamples({kGlobals, kKeywords}, dir_->path());
+        QVERIFY(CopyExampleFiles(dir_->path()));
         QVERIFY(QDir::setCurrent(config_->path()));
         {
             QStringList boxes;
@@ -230,7 +225,7 @@ private slots:
     }
 
     void PlaceSizeAndSplitterSurviveARestart() {
-        CopyExamples({kGlobals, kKeywords}, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath()));
         const QRect place(40, 30, 700, 460);
         {
             const TApplicationWindows windows = Start(Remembered());
@@ -257,7 +252,7 @@ private slots:
     }
     void TablesAndMessagesUseTheirWidth() {
         QFETCH(int, width);
-        CopyExamples({kGlobals, kKeywords}, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath()));
         const TApplicationWindows windows = Start({});
         TForm1& form = *windows.Form1;
         form.resize(width, 400);
@@ -282,7 +277,7 @@ private slots:
     // Wide captions (a larger font, a longer translation) in the narrowest window the other
     // controls allow: the tabs past the edge are reached with the scroll buttons.
     void EveryTabReachableInANarrowWindow() {
-        CopyExamples({kGlobals, kKeywords}, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath()));
         const TApplicationWindows windows = Start({});
         TForm1& form = *windows.Form1;
         QTabBar* bar = Find<QTabWidget>(form, "PageControl1")->tabBar();

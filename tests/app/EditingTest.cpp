@@ -1,6 +1,7 @@
 // Working in the window: hand-made edits are offered for saving before they would be lost, the
 // result says when its source changed after the run, and the keys that find, go to a line, open,
 // save and convert, with Alt chords left to the window.
+#include "ExampleFolder.h"
 #include "FakeBuilderLink.h"
 #include "FindByName.h"
 #include "ModalAnswerer.h"
@@ -36,10 +37,6 @@ using namespace scrivane;
 namespace {
 
 using State = TResultFreshness::State;
-
-void CopyExample(const QString& name) {
-    QVERIFY(QFile::exists(name) || QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name));
-}
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
     QFile file(name);
@@ -91,8 +88,6 @@ void Activate(QWidget& window) {
 }
 
 TApplicationWindows StartWindow() {
-    CopyExample("keywords.txt");
-    CopyExample("CustomVariables.ini");
     TApplicationWindows windows = CreateApplicationWindows();
     windows.Form1->resize(900, 600);
     windows.Form1->show();
@@ -139,8 +134,8 @@ class EditingTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
     }
 
     // An edited source, then closing the window, "Открыть...", a drop or a builder tab chosen in

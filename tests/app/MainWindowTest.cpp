@@ -1,6 +1,7 @@
 // The main window end to end: start-up, a whole run with its questions, report, alert and
 // information tab, file drops, the gutter, what the editors tell assistive technologies and the
 // settings' enabling rule.
+#include "ExampleFolder.h"
 #include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
@@ -40,10 +41,6 @@ using namespace scrivane;
 
 namespace {
 
-void CopyExample(const QString& name, const QDir& to) {
-    QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), to.filePath(name)));
-}
-
 // What a person works with: buttons, editors, fields, lists, tables and the gauge; a table's
 // header is part of its table.
 bool IsControl(const QWidget& widget) {
@@ -77,11 +74,13 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
     }
 
     void StartsWithoutReferenceFiles() {
+        const QTemporaryDir empty;
+        QVERIFY(QDir::setCurrent(empty.path()));
         std::vector<BoxSeen> boxes;
         ModalAnswerer answerer([&boxes](QWidget* w) { boxes.push_back(CloseMessageBox(w)); });
         const TApplicationWindows windows = CreateApplicationWindows();
@@ -96,7 +95,7 @@ private slots:
     }
 
     void StartsQuietlyWithTheFiles() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         QVERIFY(windows.Form1->Tables().KeywordOpcode("create_thread") == "004F");
         // The legend rows and the tick until a run reports something.
         QCOMPARE(ReportMessages(*windows.Form1),
@@ -106,8 +105,8 @@ private slots:
     }
 
     void WholeRunThroughTheWindow() {
-        CopyExample("courier-thread.txt", QDir::current());
-        const auto windows = StartWithExampleFiles();
+        QVERIFY(CopyExampleFiles(QDir::currentPath(), {"courier-thread.txt"}));
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         LoadFileInto(*SourceEditor(form), "courier-thread.txt");
         int questions = 0;
@@ -152,8 +151,8 @@ private slots:
     }
 
     void SameRunTwiceGivesTheSameResult() {
-        CopyExample("courier-thread.txt", QDir::current());
-        const auto windows = StartWithExampleFiles();
+        QVERIFY(CopyExampleFiles(QDir::currentPath(), {"courier-thread.txt"}));
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         LoadFileInto(*SourceEditor(form), "courier-thread.txt");
         ModalAnswerer answerer(
@@ -167,7 +166,7 @@ private slots:
     }
 
     void ReportAlertFollowsTheLevels() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         TReportAlert& alert = *Find<TReportAlert>(form, "Alert");
         ModalAnswerer answerer([](QWidget* w) {
@@ -218,7 +217,7 @@ private slots:
     }
 
     void ImportantEntryWhileTheReportIsOpen() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(TForm1::kTabLog);
         SourceEditor(form)->SetPlainText("var\n$X: Int");
@@ -231,7 +230,7 @@ private slots:
     }
 
     void UnencodableSourceStopsBeforeTheRun() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         SourceEditor(form)->SetPlainText(QString::fromUtf8("0001: wait 0\n// 漢"));
         std::vector<BoxSeen> boxes;
@@ -245,7 +244,7 @@ private slots:
     }
 
     void EmptySourceGivesNoLines() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         ModalAnswerer answerer([](QWidget* box) {
             ClickButton(qobject_cast<QMessageBox*>(box), QStringLiteral("Да"));
@@ -261,7 +260,7 @@ private slots:
     }
 
     void DropLoadsTheFirstFileOnly() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -294,7 +293,7 @@ private slots:
     }
 
     void GutterNumbersHaveFourDigits() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
         SourceEditor(form)->SetPlainText("a\nb\nc");
@@ -320,7 +319,7 @@ private slots:
         if (QAccessible::isActive()) {
             QSKIP("an assistive technology is listening");
         }
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
         for (TCodeEditor* editor : {SourceEditor(form), ResultEditor(form)}) {
@@ -334,7 +333,7 @@ private slots:
     // Every control a person sees on each tab has a name to be spoken by, and a name of its own
     // in the window to be found by.
     void ControlsHaveNames() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
         QTabWidget& tabs = *Find<QTabWidget>(form, "PageControl1");
@@ -356,7 +355,7 @@ private slots:
     }
 
     void AutoDetectEnablesTheScriptType() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         const TForm1& form = *windows.Form1;
         TSettingsTab& settings = *Find<TSettingsTab>(form, "TabOptions");
         const QGroupBox& scriptType = *Find<QGroupBox>(form, "SwitchScrType");
@@ -371,7 +370,7 @@ private slots:
     }
 
     void RightClickFocusesTheEditor() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -382,7 +381,7 @@ private slots:
     }
 
     void DoubleClickedReportRowShowsItsLine() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         SourceEditor(form)->SetPlainText(
             "0001: wait 0 ms\n014E: start_timer_at $T count_in_direction 1");
@@ -397,12 +396,6 @@ private slots:
     }
 
 private:
-    static TApplicationWindows StartWithExampleFiles() {
-        CopyExample("keywords.txt", QDir::current());
-        CopyExample("CustomVariables.ini", QDir::current());
-        return CreateApplicationWindows();
-    }
-
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
