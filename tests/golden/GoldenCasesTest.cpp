@@ -8,6 +8,7 @@
 #include "ScratchDir.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 const fs::path kGoldenDir = GOLDEN_DIR;
 
-std::vector<std::string> CaseNames() {
+std::vector<std::string> CaseFolders() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(kGoldenDir / "cases")) {
         if (entry.is_directory()) {
@@ -28,6 +29,20 @@ std::vector<std::string> CaseNames() {
         }
     }
     std::ranges::sort(names);
+    return names;
+}
+
+// A test's name takes letters, digits and underscores only; one other character would stop the
+// whole program before any case ran.
+bool UsableName(const std::string& name) {
+    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '_';
+    });
+}
+
+std::vector<std::string> CaseNames() {
+    std::vector<std::string> names = CaseFolders();
+    std::erase_if(names, [](const std::string& name) { return !UsableName(name); });
     return names;
 }
 
@@ -166,6 +181,13 @@ TEST_P(GoldenCase, ConvertsAsExpected) {
     }
     EXPECT_EQ(NormalisedReport(ReadFileBytes(scratch / "report.jsonl")),
               NormalisedReport(ReadFileBytes(caseDir / "report.jsonl")));
+}
+
+TEST(CaseFolders, AllHaveUsableNames) {
+    for (const auto& name : CaseFolders()) {
+        EXPECT_TRUE(UsableName(name)) << "the case folder \"" << name
+                                      << "\" is skipped: rename it with letters, digits and _ only";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames()),
