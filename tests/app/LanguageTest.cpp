@@ -282,7 +282,7 @@ private slots:
             QCOMPARE(Find<QTabWidget>(*windows.Form1, "PageControl1")->tabText(0),
                      QString("Преобразование"));
         }
-        QCOMPARE(TWindowSettings(file).Language(), LanguageChoice::English);
+        QCOMPARE(TWindowSettings(file).Get(remembered::kLanguage), LanguageChoice::English);
         const TApplicationWindows windows = CreateApplicationWindows({TWindowSettings(file), {}});
         QCOMPARE(
             Find<QComboBox>(*windows.Form1, "CbLanguage")->currentData().value<LanguageChoice>(),
