@@ -16,8 +16,7 @@
 #include "editor/CodeEditor.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/ReportTab.h"
+#include "tabs/ReportModel.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>

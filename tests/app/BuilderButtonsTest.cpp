@@ -7,7 +7,6 @@
 #include "ModalAnswerer.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
 #include <QDir>

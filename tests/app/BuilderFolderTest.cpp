@@ -11,11 +11,10 @@
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
 #include "startup/StartArguments.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/InfoTab.h"
 #include "tabs/ReportAlert.h"
+#include "tabs/ReportModel.h"
 #include "tabs/ReportTab.h"
-#include "tabs/SettingsTab.h"
 #include "tabs/SnapSplitter.h"
 #include "window/UnitMain.h"
 

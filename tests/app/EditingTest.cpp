@@ -12,7 +12,7 @@
 #include "editor/FindBar.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
+#include "tabs/ReportModel.h"
 #include "tabs/ReportTab.h"
 #include "window/UnitMain.h"
 

@@ -6,7 +6,6 @@
 #include "RandomSession.h"
 #include "SourceLook.h"
 #include "editor/CodeEditor.h"
-#include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>

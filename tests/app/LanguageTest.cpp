@@ -11,8 +11,7 @@
 #include "files/FileCommands.h"
 #include "language/AppLanguage.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/ReportTab.h"
+#include "tabs/ReportModel.h"
 #include "tabs/SettingsTab.h"
 #include "window/UnitMain.h"
 

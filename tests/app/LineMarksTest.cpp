@@ -10,7 +10,6 @@
 #include "changes/SlotPicture.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/InfoTab.h"
 #include "window/UnitMain.h"
 

@@ -1,6 +1,6 @@
 // The main window end to end: start-up, a whole run with its questions, report, alert and
-// information tab, file drops, the gutter, what the editors tell assistive technologies and the
-// settings' enabling rule.
+// information tab, file drops, the gutter, what the editors tell assistive technologies, the
+// controls' names and the settings' enabling rule.
 #include "ExampleFolder.h"
 #include "FindByName.h"
 #include "ModalAnswerer.h"
@@ -9,11 +9,11 @@
 #include "editor/CodeEditor.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/InfoTab.h"
 #include "tabs/ReportAlert.h"
+#include "tabs/ReportModel.h"
 #include "tabs/ReportTab.h"
 #include "tabs/SettingsTab.h"
+#include "tabs/StringTableModel.h"
 #include "window/UnitMain.h"
 
 #include <QAbstractButton>

@@ -6,8 +6,6 @@
 #include "RandomSession.h"
 #include "editor/CodeEditor.h"
 #include "editor/FindBar.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/SettingsTab.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>

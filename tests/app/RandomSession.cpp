@@ -5,8 +5,6 @@
 #include "RandomActions.h"
 #include "boxes/UnitDialogCreateThread.h"
 #include "editor/CodeEditor.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/SettingsTab.h"
 #include "text/TextCodec.h"
 #include "window/UnitMain.h"
 

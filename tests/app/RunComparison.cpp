@@ -8,9 +8,7 @@
 #include "RandomSession.h"
 #include "boxes/ErrorBox.h"
 #include "editor/CodeEditor.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/ReportModel.h"
-#include "tabs/ReportTab.h"
 #include "text/TextCodec.h"
 #include "window/UnitMain.h"
 

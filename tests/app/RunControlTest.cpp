@@ -9,8 +9,7 @@
 #include "changes/ResultFreshness.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/ReportTab.h"
+#include "tabs/ReportModel.h"
 #include "window/UnitMain.h"
 
 #include <QCheckBox>

@@ -6,7 +6,6 @@
 #include "ModalAnswerer.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/SnapSplitter.h"
 #include "window/UnitAbout.h"
 #include "window/UnitMain.h"
