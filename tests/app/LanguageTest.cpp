@@ -168,6 +168,11 @@ private slots:
                 QVERIFY2(english != text.contains(kCyrillic) || text.isEmpty(), qPrintable(text));
             }
         }
+        // So is every name the controls are spoken by.
+        for (const QWidget* child : form.findChildren<QWidget*>()) {
+            const QString name = child->accessibleName();
+            QVERIFY2(name.isEmpty() || english != name.contains(kCyrillic), qPrintable(name));
+        }
     }
 
     void QtsOwnButtonsFollowTheLanguage_data() {
