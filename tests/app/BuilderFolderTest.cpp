@@ -146,7 +146,7 @@ private slots:
         const TReportModel& report = *Find<TReportModel>(form, "ReportModel");
         if (convert) {
             QCOMPARE(report.Row(0).message, "Файл SB не прочитан: " + FullPath(kGlobals));
-            QCOMPARE(report.Row(0).level, 1);
+            QCOMPARE(report.Row(0).level, ReportLevel::Warning);
             QCOMPARE(report.Row(1).message, QString("Сканирование кода..."));
             QVERIFY(Find<TReportAlert>(form, "Alert")->ImageIndex() != TReportAlert::kImageTick);
         } else {

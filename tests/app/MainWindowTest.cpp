@@ -366,7 +366,7 @@ private slots:
         QVERIFY(scriptType.isEnabled());
         automatic.click();
         QVERIFY(!scriptType.isEnabled());
-        QCOMPARE(settings.ScriptTypeIndex(), 1);
+        QCOMPARE(settings.SelectedScriptType(), ScriptType::Mission);
     }
 
     void RightClickFocusesTheEditor() {
