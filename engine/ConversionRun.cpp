@@ -49,6 +49,7 @@ void RunConversion(const SourceText& source, const RunOptions& options,
     run.Report(run.tx(Text::ScanningCode), 0, -1);
     ScanDeclarationsAndVariables(run, source.Joined());
     host.SetProgress(100);
+    ReportUndefinedLabels(run);
 
     run.Report(run.tx(Text::ScanningTimersAndThreadType), 0, -1);
     ScanTimers(run);

@@ -64,6 +64,14 @@ constexpr auto kEntries = std::to_array<Entry>({
      "Action chosen: replace with the CLEO variant of the opcode"},
     {Text::ChoseKeep, "Выбрано действие: ничего не делать", "Action chosen: do nothing"},
     {Text::ChoseDelete, "Выбрано действие: удалить строчку", "Action chosen: delete the line"},
+    {Text::CsScriptBefore, "Скрипт ", "Script "},
+    {Text::CsScriptAfter,
+     " с расширением .cs CLEO запустит и сам при старте игры: этот поток будет работать дважды",
+     " has the extension .cs, so CLEO also starts it by itself when the game starts: this "
+     "thread will run twice"},
+    {Text::UndefinedLabelBefore, "Метка @", "Label @"},
+    {Text::UndefinedLabelAfter, " нигде в исходном коде не определена: SB не скомпилирует скрипт",
+     " is defined nowhere in the source: SB will not compile the script"},
 
     {Text::MissionInMissionBefore, "Нельзя запустить миссию из миссии! (",
      "A mission cannot be started from a mission! ("},

@@ -49,6 +49,15 @@ std::string QuestionExplanation(const RunContext& run, Text found, int n, std::s
     return JoinText({run.tx(found), std::to_string(n), "):\r\n", line, "\r\n", run.tx(why)});
 }
 
+// CLEO starts every .cs file of its folder when the game starts, so a thread that the script
+// starts under such a name also runs on its own.
+void ReportCsScript(RunContext& run, std::string_view name, int n) {
+    if (name.size() >= 3 && SameText(name.substr(name.size() - 3), ".cs")) {
+        run.Report(JoinText({run.tx(Text::CsScriptBefore), name, run.tx(Text::CsScriptAfter)}), 1,
+                   n);
+    }
+}
+
 LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     run.Report(run.tx(Text::FoundOpcode) + line, 0, -1);
     const std::string label(LabelNameOf(line));
@@ -59,6 +68,7 @@ LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
         it != names.storedName.end() && !it->second.empty()) {
         line = CustomThreadLine(it->second, StripOpcodeAndLabel(line, run.tables));
         run.Report(run.tx(Text::OpcodeReplaced), 0, n);
+        ReportCsScript(run, it->second, n);
         return LineChange::Replaced;
     }
     if (const auto it = names.storedDecision.find(key); it != names.storedDecision.end()) {
@@ -86,6 +96,7 @@ LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     case rcReplace:
         line = CustomThreadLine(answer.name, StripOpcodeAndLabel(line, run.tables));
         run.Report(run.tx(Text::ChoseReplace), 0, n);
+        ReportCsScript(run, answer.name, n);
         return LineChange::Replaced;
     case rcKeep:
         names.storedDecision.try_emplace(key, rcKeep);
