@@ -1,0 +1,88 @@
+#include "SourceFacts.h"
+
+#include "Sanny.h"
+
+namespace scrivane {
+namespace {
+
+bool IsGlobalKind(VarKind kind) {
+    return kind == vkGlobal || kind == vkGlobalS || kind == vkGlobalV;
+}
+
+// Every global variable token, named from its "$".
+class GlobalUses final : public SourceTokenListener {
+public:
+    GlobalUses(SourceFacts& facts, const ReferenceTables& tables)
+        : facts_(facts), tables_(tables) {}
+
+    void OnToken(std::size_t line, const TSynSannySyn& lexer) override {
+        if (lexer.GetTokenKindValue() != tkVar || !IsGlobalKind(lexer.GetVarKind())) {
+            return;
+        }
+        const std::string_view token = lexer.TokenView();
+        const auto dollar = token.find('$');
+        if (dollar == std::string_view::npos || dollar + 1 == token.size()) {
+            return;
+        }
+        const std::string_view name = token.substr(dollar);
+        if (tables_.IsNamedGlobal(name)) {
+            return;
+        }
+        facts_.globalUses.emplace_back(line, facts_.globalNames.Add(name, true));
+    }
+
+private:
+    SourceFacts& facts_;
+    const ReferenceTables& tables_;
+};
+
+// Per line, where its items of a list in line order start; one more at the end.
+template <typename Item, typename LineOf>
+std::vector<std::size_t> StartsByLine(const std::vector<Item>& items, std::size_t lines,
+                                      LineOf lineOf) {
+    std::vector<std::size_t> starts(lines + 1, 0);
+    std::size_t i = 0;
+    for (std::size_t line = 0; line <= lines; ++line) {
+        starts[line] = i;
+        while (i < items.size() && lineOf(items[i]) == line) {
+            ++i;
+        }
+    }
+    return starts;
+}
+
+} // namespace
+
+SourceFacts GatherSourceFacts(const SourceText& source, const LineOpcodeReader& opcodes,
+                              const ReferenceTables& tables) {
+    SourceFacts facts;
+    GlobalUses globals(facts, tables);
+    facts.labels = ScanSourceLabels(source, &globals);
+    const std::size_t count = source.LineCount();
+    facts.opcodes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        facts.opcodes[i] = opcodes(source.Line(i));
+        if (const std::string_view name = facts.labels.definitions[i]; !name.empty()) {
+            facts.definitions.Add(name, i);
+        }
+    }
+    facts.referenceStarts = StartsByLine(facts.labels.references, count,
+                                         [](const LabelReference& r) { return r.line; });
+    facts.globalUseStarts =
+        StartsByLine(facts.globalUses, count, [](const auto& use) { return use.first; });
+    facts.nextCodeLine.assign(count, kNoLine);
+    std::size_t next = kNoLine;
+    for (std::size_t i = count; i-- > 0;) {
+        facts.nextCodeLine[i] = next;
+        if (facts.labels.holdsCode[i]) {
+            next = i;
+        }
+    }
+    return facts;
+}
+
+bool FollowsReferences(const SourceText& source, const SourceFacts& facts, std::size_t line) {
+    return !IsThreadCreationOpcode(facts.opcodes[line]) && !IsDefineLine(source.Line(line));
+}
+
+} // namespace scrivane
