@@ -1,5 +1,6 @@
 // scrivane-cli: the command-line front end over the lexer and the conversion engine.
 #include "CliCommon.h"
+#include "ConvertAllCommand.h"
 #include "ConvertCommand.h"
 #include "ExtractCommand.h"
 #include "StandardStreams.h"
@@ -34,6 +35,8 @@ int Run(int argc, char** argv) {
     auto* threads = AddThreadsCommand(app, threadsSettings);
     ExtractSettings extractSettings;
     auto* extract = AddExtractCommand(app, extractSettings);
+    ConvertAllSettings convertAllSettings;
+    auto* convertAll = AddConvertAllCommand(app, convertAllSettings);
 
     try {
         app.parse(argc, argv);
@@ -64,6 +67,9 @@ int Run(int argc, char** argv) {
     }
     if (extract->parsed()) {
         return RunExtractCommand(extractSettings);
+    }
+    if (convertAll->parsed()) {
+        return RunConvertAllCommand(convertAllSettings);
     }
     return kExitOk;
 }

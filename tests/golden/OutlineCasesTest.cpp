@@ -93,6 +93,42 @@ TEST_P(OutlineCase, ListsExtractsAndConvertsEveryEntryPoint) {
     }
 }
 
+// convert-all writes the files and the summary that the case's all/ folder holds, and prints a
+// line for each.
+TEST_P(OutlineCase, ConvertsAllEntryPoints) {
+    const ScratchDir scratch;
+    const fs::path folder = scratch.Path() / "all";
+    const ProcessResult run = Run("convert-all", {"-d", folder.string()}, CaseDir() / "source.txt");
+    ASSERT_NE(run.exitCode, 2) << run.err;
+    Expect(fs::path("all") / "exit", std::to_string(run.exitCode) + "\n");
+    Expect(fs::path("all") / "stdout.txt", run.out);
+    std::vector<std::string> written;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        written.push_back(file.path().filename().string());
+    }
+    std::ranges::sort(written);
+    for (const std::string& name : written) {
+        Expect(fs::path("all") / name, ReadFileBytes(folder / name));
+    }
+    std::vector<std::string> expected;
+    for (const auto& file : fs::directory_iterator(CaseDir() / "all")) {
+        expected.push_back(file.path().filename().string());
+    }
+    std::erase(expected, "exit");
+    std::erase(expected, "stdout.txt");
+    std::ranges::sort(expected);
+    EXPECT_EQ(written, expected);
+
+    // A second run replaces nothing without --force, and everything with it.
+    const ProcessResult again =
+        Run("convert-all", {"-d", folder.string()}, CaseDir() / "source.txt");
+    EXPECT_EQ(again.exitCode, 1);
+    const ProcessResult forced =
+        Run("convert-all", {"-d", folder.string(), "--force"}, CaseDir() / "source.txt");
+    EXPECT_EQ(forced.exitCode, run.exitCode);
+    EXPECT_EQ(forced.out, run.out);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, OutlineCase, ::testing::ValuesIn(CaseNames()),
                          [](const auto& param) { return param.param; });
 
