@@ -11,7 +11,7 @@ namespace scrivane {
 std::vector<EntryPoint> FindEntryPoints(const SourceText& source, const SourceFacts& facts);
 
 // Fills in the entry point's reached lines, outside labels and started threads.
-void FollowEntryPoint(const SourceText& source, const SourceFacts& facts, EntryPoint& entry);
+void FollowEntryPoint(const SourceFacts& facts, EntryPoint& entry);
 
 // Fills in every entry point's shared globals, once all reached lines are known.
 void FindSharedGlobals(const SourceFacts& facts, std::vector<EntryPoint>& entries);

@@ -29,7 +29,7 @@ Outline MakeOutline(const SourceText& source, const LineOpcodeReader& opcodes,
     Outline outline;
     outline.entries = FindEntryPoints(source, facts);
     for (EntryPoint& entry : outline.entries) {
-        FollowEntryPoint(source, facts, entry);
+        FollowEntryPoint(facts, entry);
     }
     FindSharedGlobals(facts, outline.entries);
     outline.duplicates = FindDuplicates(facts);

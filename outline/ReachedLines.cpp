@@ -26,8 +26,7 @@ bool FallsThrough(const SourceFacts& facts, std::size_t line) {
 
 class Walk {
 public:
-    Walk(const SourceText& source, const SourceFacts& facts)
-        : source_(source), facts_(facts), seen_(facts.LineCount(), false) {}
+    explicit Walk(const SourceFacts& facts) : facts_(facts), seen_(facts.LineCount(), false) {}
 
     std::vector<std::size_t> From(std::size_t start) {
         Visit(start);
@@ -37,25 +36,32 @@ public:
             if (FallsThrough(facts_, line)) {
                 Visit(line + 1);
             }
-            if (HasReferences(line) && FollowsReferences(source_, facts_, line)) {
+            if (facts_.followsReferences[line]) {
                 for (std::size_t r = facts_.referenceStarts[line];
                      r < facts_.referenceStarts[line + 1]; ++r) {
-                    const std::size_t target =
-                        facts_.DefinitionOf(facts_.labels.references[r].name);
-                    if (target != kNoLine) {
+                    if (const std::size_t target = facts_.referenceTargets[r]; target != kNoLine) {
                         Visit(target);
                     }
                 }
             }
         }
-        std::ranges::sort(reached_);
+        // In line order: a walk that reached a good part of the file reads its marks in order,
+        // a short one sorts what it found.
+        if (reached_.size() > seen_.size() / kScanShare) {
+            reached_.clear();
+            for (std::size_t line = 0; line < seen_.size(); ++line) {
+                if (seen_[line]) {
+                    reached_.push_back(line);
+                }
+            }
+        } else {
+            std::ranges::sort(reached_);
+        }
         return std::move(reached_);
     }
 
 private:
-    [[nodiscard]] bool HasReferences(std::size_t line) const {
-        return facts_.referenceStarts[line] != facts_.referenceStarts[line + 1];
-    }
+    static constexpr std::size_t kScanShare = 32;
 
     void Visit(std::size_t line) {
         if (!seen_[line]) {
@@ -65,7 +71,6 @@ private:
         }
     }
 
-    const SourceText& source_;
     const SourceFacts& facts_;
     std::vector<bool> seen_;
     std::vector<std::size_t> reached_;
@@ -73,7 +78,7 @@ private:
 };
 
 // Outside labels and started threads, in line order, from the reached lines.
-void NoteReferences(const SourceText& source, const SourceFacts& facts, EntryPoint& entry) {
+void NoteReferences(const SourceFacts& facts, EntryPoint& entry) {
     NameList<bool> started;
     for (const std::size_t line : entry.reached) {
         const std::size_t first = facts.referenceStarts[line];
@@ -89,14 +94,14 @@ void NoteReferences(const SourceText& source, const SourceFacts& facts, EntryPoi
             }
             continue;
         }
-        if (!FollowsReferences(source, facts, line)) {
+        if (!facts.followsReferences[line]) {
             continue;
         }
         for (std::size_t r = first; r < end; ++r) {
             const std::string_view name = facts.labels.references[r].name;
             const bool again = !entry.outside.empty() && entry.outside.back().line == line + 1 &&
                                SameText(entry.outside.back().label, name);
-            if (facts.DefinitionOf(name) == kNoLine && !again) {
+            if (facts.referenceTargets[r] == kNoLine && !again) {
                 entry.outside.push_back({name, line + 1});
             }
         }
@@ -105,12 +110,12 @@ void NoteReferences(const SourceText& source, const SourceFacts& facts, EntryPoi
 
 } // namespace
 
-void FollowEntryPoint(const SourceText& source, const SourceFacts& facts, EntryPoint& entry) {
+void FollowEntryPoint(const SourceFacts& facts, EntryPoint& entry) {
     if (!entry.line) {
         return;
     }
-    entry.reached = Walk(source, facts).From(*entry.line - 1);
-    NoteReferences(source, facts, entry);
+    entry.reached = Walk(facts).From(*entry.line - 1);
+    NoteReferences(facts, entry);
 }
 
 } // namespace scrivane

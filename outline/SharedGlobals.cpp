@@ -45,7 +45,7 @@ void FindSharedGlobals(const SourceFacts& facts, std::vector<EntryPoint>& entrie
             if (all.size() < 2) {
                 continue;
             }
-            SharedGlobal shared{facts.globalNames[use.global].name, use.line + 1, {}};
+            SharedGlobal shared{facts.globalSpellings[use.global], use.line + 1, {}};
             for (const std::size_t other : all) {
                 if (other != e) {
                     shared.with.push_back(other);

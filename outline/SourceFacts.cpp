@@ -28,7 +28,11 @@ public:
         if (tables_.IsNamedGlobal(name)) {
             return;
         }
-        facts_.globalUses.emplace_back(line, facts_.globalNames.Add(name, true));
+        const std::size_t index = facts_.globalNames.Add(name, true);
+        if (index == facts_.globalSpellings.size()) {
+            facts_.globalSpellings.push_back(name);
+        }
+        facts_.globalUses.emplace_back(line, index);
     }
 
 private:
@@ -68,6 +72,16 @@ SourceFacts GatherSourceFacts(const SourceText& source, const LineOpcodeReader& 
     }
     facts.referenceStarts = StartsByLine(facts.labels.references, count,
                                          [](const LabelReference& r) { return r.line; });
+    facts.followsReferences.assign(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        facts.followsReferences[i] = facts.referenceStarts[i] != facts.referenceStarts[i + 1] &&
+                                     !IsThreadCreationOpcode(facts.opcodes[i]) &&
+                                     !IsDefineLine(source.Line(i));
+    }
+    facts.referenceTargets.reserve(facts.labels.references.size());
+    for (const LabelReference& reference : facts.labels.references) {
+        facts.referenceTargets.push_back(facts.DefinitionOf(reference.name));
+    }
     facts.globalUseStarts =
         StartsByLine(facts.globalUses, count, [](const auto& use) { return use.first; });
     facts.nextCodeLine.assign(count, kNoLine);
@@ -79,10 +93,6 @@ SourceFacts GatherSourceFacts(const SourceText& source, const LineOpcodeReader& 
         }
     }
     return facts;
-}
-
-bool FollowsReferences(const SourceText& source, const SourceFacts& facts, std::size_t line) {
-    return !IsThreadCreationOpcode(facts.opcodes[line]) && !IsDefineLine(source.Line(line));
 }
 
 } // namespace scrivane

@@ -23,6 +23,11 @@ struct SourceFacts {
     NameList<std::size_t> definitions;
     // Per line, where its references start in labels.references; one more at the end.
     std::vector<std::size_t> referenceStarts;
+    // Per reference: the line of its label's first definition, or kNoLine.
+    std::vector<std::size_t> referenceTargets;
+    // Per line: whether its references lead elsewhere. Not on a DEFINE line, nor on a
+    // thread-creation line, whose labels name other entry points.
+    std::vector<bool> followsReferences;
     // Per line: the next line after it that holds code, or kNoLine.
     std::vector<std::size_t> nextCodeLine;
     // The globals in the order of the text, as (line, index into globalNames); the builder's
@@ -30,6 +35,8 @@ struct SourceFacts {
     std::vector<std::pair<std::size_t, std::size_t>> globalUses;
     std::vector<std::size_t> globalUseStarts; // per line, as referenceStarts
     NameList<bool> globalNames;
+    // Per global, as first written: a view into the source, which outlives these facts.
+    std::vector<std::string_view> globalSpellings;
 
     [[nodiscard]] std::size_t LineCount() const { return opcodes.size(); }
     // The line of the first definition of `name`, or kNoLine.
@@ -41,9 +48,5 @@ struct SourceFacts {
 
 SourceFacts GatherSourceFacts(const SourceText& source, const LineOpcodeReader& opcodes,
                               const ReferenceTables& tables);
-
-// Whether the line's references lead elsewhere: not on a DEFINE line, nor on a thread-creation
-// line, whose labels name other entry points.
-bool FollowsReferences(const SourceText& source, const SourceFacts& facts, std::size_t line);
 
 } // namespace scrivane
