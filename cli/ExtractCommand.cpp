@@ -8,8 +8,7 @@ namespace scrivane::cli {
 
 CLI::App* AddExtractCommand(CLI::App& app, ExtractSettings& settings) {
     auto* extract = app.add_subcommand(
-        "extract", "Write the lines of one entry point of a whole script, with every line it "
-                   "reaches, in the file's order");
+        "extract", "Write one entry point of a whole script with every line it reaches");
     extract->footer("\nEvery line the entry point reaches (see threads --help) is written as it "
                     "stands, in the file's\norder, each followed by CR LF.\n\nExit status: 0 "
                     "success; 1 no such entry point, or no line defines its label; 2 usage\n"

@@ -9,7 +9,7 @@
 
 namespace scrivane {
 
-// Phase 1: walks the tokens of `sourceText` and collects variables and declared arrays.
+// Phase 1: walks the tokens of `sourceText` and collects variables, declared arrays and labels.
 void ScanDeclarationsAndVariables(RunContext& run,
                                   const std::shared_ptr<const PaddedText>& sourceText);
 

@@ -9,22 +9,6 @@
 namespace scrivane {
 namespace {
 
-// The run's stop check, once per stretch of tokens rather than per token.
-class StopChecks final : public SourceTokenListener {
-public:
-    explicit StopChecks(ConversionHost& host) : host_(host) {}
-    void OnToken(std::size_t /*line*/, const TSynSannySyn& /*lexer*/) override {
-        if (++tokens_ % kStretch == 0) {
-            host_.CheckForStop();
-        }
-    }
-
-private:
-    static constexpr std::size_t kStretch = 4096;
-    ConversionHost& host_;
-    std::size_t tokens_ = 0;
-};
-
 // A line whose command word has an opcode text that is not hexadecimal counts as no thread
 // creation here: phase 2 reads every line's opcode and stops the run on it where it always has.
 bool CreatesThread(const RunContext& run, std::string_view line) {
@@ -38,8 +22,7 @@ bool CreatesThread(const RunContext& run, std::string_view line) {
 } // namespace
 
 void ReportUndefinedLabels(RunContext& run) {
-    StopChecks checks(run.host);
-    const SourceLabels labels = ScanSourceLabels(run.source, &checks);
+    const SourceLabels& labels = run.state.Labels;
     if (labels.references.empty()) {
         return;
     }

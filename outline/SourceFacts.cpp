@@ -9,17 +9,32 @@ bool IsGlobalKind(VarKind kind) {
     return kind == vkGlobal || kind == vkGlobalS || kind == vkGlobalV;
 }
 
-// Every global variable token, named from its "$".
-class GlobalUses final : public SourceTokenListener {
-public:
-    GlobalUses(SourceFacts& facts, const ReferenceTables& tables)
-        : facts_(facts), tables_(tables) {}
+bool IsCodeToken(TokenKind kind) {
+    return kind != tkSpace && kind != tkComment && kind != tkNull;
+}
 
-    void OnToken(std::size_t line, const TSynSannySyn& lexer) override {
-        if (lexer.GetTokenKindValue() != tkVar || !IsGlobalKind(lexer.GetVarKind())) {
+// Which lines hold code, and every global variable token, named from its "$".
+class TokenFacts final : public SourceTokenListener {
+public:
+    TokenFacts(const SourceText& source, SourceFacts& facts, const ReferenceTables& tables)
+        : facts_(facts), tables_(tables), lines_(source) {
+        facts_.holdsCode.assign(source.LineCount(), false);
+    }
+
+    void OnToken(const TSynSannySyn& lexer) override {
+        const TokenKind kind = lexer.GetTokenKindValue();
+        if (!IsCodeToken(kind)) {
             return;
         }
-        const std::string_view token = lexer.TokenView();
+        const std::size_t line = lines_(static_cast<std::size_t>(lexer.GetTokenPos()));
+        facts_.holdsCode[line] = true;
+        if (kind == tkVar && IsGlobalKind(lexer.GetVarKind())) {
+            TakeGlobal(line, lexer.TokenView());
+        }
+    }
+
+private:
+    void TakeGlobal(std::size_t line, std::string_view token) {
         const auto dollar = token.find('$');
         if (dollar == std::string_view::npos || dollar + 1 == token.size()) {
             return;
@@ -35,9 +50,9 @@ public:
         facts_.globalUses.emplace_back(line, index);
     }
 
-private:
     SourceFacts& facts_;
     const ReferenceTables& tables_;
+    LineOfOffset lines_;
 };
 
 // Per line, where its items of a list in line order start; one more at the end.
@@ -60,8 +75,8 @@ std::vector<std::size_t> StartsByLine(const std::vector<Item>& items, std::size_
 SourceFacts GatherSourceFacts(const SourceText& source, const LineOpcodeReader& opcodes,
                               const ReferenceTables& tables) {
     SourceFacts facts;
-    GlobalUses globals(facts, tables);
-    facts.labels = ScanSourceLabels(source, &globals);
+    TokenFacts tokens(source, facts, tables);
+    facts.labels = ScanSourceLabels(source, &tokens);
     const std::size_t count = source.LineCount();
     facts.opcodes.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -88,7 +103,7 @@ SourceFacts GatherSourceFacts(const SourceText& source, const LineOpcodeReader& 
     std::size_t next = kNoLine;
     for (std::size_t i = count; i-- > 0;) {
         facts.nextCodeLine[i] = next;
-        if (facts.labels.holdsCode[i]) {
+        if (facts.holdsCode[i]) {
             next = i;
         }
     }

@@ -28,6 +28,8 @@ struct SourceFacts {
     // Per line: whether its references lead elsewhere. Not on a DEFINE line, nor on a
     // thread-creation line, whose labels name other entry points.
     std::vector<bool> followsReferences;
+    // Per line: whether a token other than blanks and comments starts on it.
+    std::vector<bool> holdsCode;
     // Per line: the next line after it that holds code, or kNoLine.
     std::vector<std::size_t> nextCodeLine;
     // The globals in the order of the text, as (line, index into globalNames); the builder's

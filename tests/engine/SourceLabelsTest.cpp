@@ -71,13 +71,6 @@ TEST(SourceLabels, DefinitionsAndReferences) {
     }
 }
 
-TEST(SourceLabels, LinesThatHoldCode) {
-    const SourceText source =
-        JoinSourceLines(SplitSourceLines("  \n// c\n{ a\nb }\nwait 0\n\t:X\n"));
-    const SourceLabels labels = ScanSourceLabels(source);
-    EXPECT_EQ(labels.holdsCode, (std::vector<bool>{false, false, false, false, true, true, false}));
-}
-
 TEST(SourceLabels, WordsAndDefineLines) {
     EXPECT_EQ(LineWord("DEFINE MISSION 3 AT @M", 1), "MISSION");
     EXPECT_EQ(LineWord("\t{c}define\tscript{x}NAME AT @S", 2), "NAME");
