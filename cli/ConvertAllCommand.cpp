@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFooter = R"(
 Every entry point of FILE (see threads --help) is converted as convert --entry converts it and
-written into DIR: the top of the file to main.cs, a mission to LABEL.cm, a thread to LABEL.cs.
+written into DIR: the top of the file to main.cs, a mission to LABEL.cm, a thread or an
+external script to LABEL.cs.
 CLEO starts every .cs file of its folder by itself when the game starts, so a thread that another
 entry point starts is written as LABEL.s instead, and the line that starts it names that file:
 each thread creation is replaced by its CLEO variant naming the started thread's file, and each
@@ -35,8 +36,8 @@ One line per file is printed. The summary, a JSON array with one object per entr
   {"label":"T","kind":"thread","file":"T.s","written":true,"error":null,"report":[...]}
 with the report entries of its conversion (the whole file's line numbers), is written to
 DIR/convert-all.json or the --report file, replaced on every run. A file of an entry point
-that exists already is left as it is unless
---force is given. An entry point that fails is reported and the others go on.
+that exists already is left as it is unless --force is given. An entry point that fails is
+reported and the others go on.
 
 Exit status: 0 every entry point written; 1 one or more were not; 2 usage error, or a file that
 cannot be read.)";
