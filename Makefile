@@ -66,7 +66,7 @@ format-check: deps
 # Any finding fails. GCC's compile flags include warnings clang does not know; they are not ours
 # to check.
 tidy: build
-	git ls-files 'lexer/*.cpp' 'engine/*.cpp' 'cli/*.cpp' 'builder-commands/*.cpp' 'app/*.cpp' | \
+	git ls-files 'lexer/*.cpp' 'engine/*.cpp' 'outline/*.cpp' 'cli/*.cpp' 'builder-commands/*.cpp' 'app/*.cpp' | \
 	    grep -v Win32 | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet \
 	    --warnings-as-errors='*' --extra-arg=-Wno-unknown-warning-option
 

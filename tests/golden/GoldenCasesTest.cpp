@@ -3,12 +3,12 @@
 // With SCRIVANE_UPDATE_GOLDEN set, the expected files a run disagrees with are written from the
 // run before the checks; the files it agrees with are left alone. Review the diff before
 // committing them.
+#include "CaseFolders.h"
 #include "CliRun.h"
 #include "FileBytes.h"
 #include "ScratchDir.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,31 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGoldenDir = GOLDEN_DIR;
-
-std::vector<std::string> CaseFolders() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kGoldenDir / "cases")) {
-        if (entry.is_directory()) {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
-// A test's name takes letters, digits and underscores only; one other character would stop the
-// whole program before any case ran.
-bool UsableName(const std::string& name) {
-    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '_';
-    });
-}
-
-std::vector<std::string> CaseNames() {
-    std::vector<std::string> names = CaseFolders();
-    std::erase_if(names, [](const std::string& name) { return !UsableName(name); });
-    return names;
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -183,14 +158,7 @@ TEST_P(GoldenCase, ConvertsAsExpected) {
               NormalisedReport(ReadFileBytes(caseDir / "report.jsonl")));
 }
 
-TEST(CaseFolders, AllHaveUsableNames) {
-    for (const auto& name : CaseFolders()) {
-        EXPECT_TRUE(UsableName(name)) << "the case folder \"" << name
-                                      << "\" is skipped: rename it with letters, digits and _ only";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames(kGoldenDir / "cases")),
                          [](const auto& param) { return param.param; });
 
 } // namespace
