@@ -15,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace scrivane {
-namespace {
-
-constexpr const char* kLanguageNote =
-    QT_TRANSLATE_NOOP("scrivane::TSettingsTab", "Язык сменится при следующем запуске программы.");
-
-} // namespace
 
 TSettingsTab::TSettingsTab(QWidget* parent)
     : QWidget(parent),
@@ -130,6 +124,8 @@ void TSettingsTab::CbLanguageActivated(int index) {
     // In the window's language and in the one chosen: the user may read only the new one.
     const TextLanguage chosen = ResolveLanguage(choice);
     const bool other = chosen != current_;
+    static constexpr const char* kLanguageNote =
+        QT_TR_NOOP("Язык сменится при следующем запуске программы.");
     const char* context = staticMetaObject.className();
     LblLanguageNote->setText(other ? TranslatedInto(current_, context, kLanguageNote) +
                                          QLatin1Char('\n') +

@@ -207,6 +207,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     // unsaved result of an earlier run.
     case TBackgroundRun::Outcome::Failed: {
         const QString error = FromRun(result.error);
+        //: %1: the error's text
         AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
                           "прежним.")
                            .arg(error),
@@ -330,6 +331,7 @@ void TForm1::RecentFileClick(const QString& path) {
         TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
         recent.Remove(path);
         settings_.Set(remembered::kRecentFiles, recent.Paths());
+        //: %1: the path of the recent file that is gone
         OpenErrorBox(this, tr("Файл \"%1\" не найден; он убран из списка недавних "
                               "файлов")
                                .arg(QDir::toNativeSeparators(path)));
