@@ -109,6 +109,7 @@ void TRunSession::TakeRunEnd() {
     // unsaved result of an earlier run.
     case TBackgroundRun::Outcome::Failed: {
         const QString error = FromRun(result.error);
+        //: %1: the error's text
         AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
                           "прежним.")
                            .arg(error),

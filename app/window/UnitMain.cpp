@@ -37,7 +37,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
       settings_(std::move(start.remembered)),
-      builder_(start.builderFolder.value_or(settings_.BuilderFolder())) {
+      builder_(start.builderFolder.value_or(settings_.Get(remembered::kBuilderFolder))) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane[*]"));
     SynSannySyn1->TestAttri->SetBackground(clSilver);
@@ -59,9 +59,9 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
     Marks = new TChangeMarks(*SynEdit1(), *SynEdit2(), lineIndex_, this);
     Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
-    TabOptimize->ChLinkLines->setChecked(settings_.LinkLines());
-    Links->SetOn(settings_.LinkLines());
-    TabOptions->ShowLanguage(settings_.Language(), WindowLanguage());
+    TabOptimize->ChLinkLines->setChecked(settings_.Get(remembered::kLinkLines));
+    Links->SetOn(settings_.Get(remembered::kLinkLines));
+    TabOptions->ShowLanguage(settings_.Get(remembered::kLanguage), WindowLanguage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
@@ -134,7 +134,7 @@ void TForm1::ConnectHandlers() {
     connect(TabLog, &TReportTab::LineActivated, this, &TForm1::ShowSourceLine);
     connect(TabOptions, &TSettingsTab::BuilderFolderChosen, this, &TForm1::SetBuilderFolder);
     connect(TabOptions, &TSettingsTab::LanguageChosen, this,
-            [this](LanguageChoice choice) { settings_.SetLanguage(choice); });
+            [this](LanguageChoice choice) { settings_.Set(remembered::kLanguage, choice); });
 }
 
 void TForm1::FormCreate() {
@@ -242,9 +242,9 @@ void TForm1::LoadSource(const QString& path) {
 void TForm1::SourceFileNamed(const QString& path) {
     sourceFile_ = path;
     if (!path.isEmpty()) {
-        TRecentFiles recent(settings_.RecentFiles());
+        TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
         recent.Add(path);
-        settings_.SetRecentFiles(recent.Paths());
+        settings_.Set(remembered::kRecentFiles, recent.Paths());
     }
     UpdateTitle();
 }
@@ -260,7 +260,7 @@ void TForm1::UpdateTitle() {
 void TForm1::RecentMenuPopup() {
     QMenu& menu = *TabOptimize->RecentMenu;
     menu.clear();
-    const QStringList paths = settings_.RecentFiles();
+    const QStringList paths = settings_.Get(remembered::kRecentFiles);
     if (paths.isEmpty()) {
         menu.addAction(tr("Недавних файлов нет"))->setEnabled(false);
         return;
@@ -271,7 +271,7 @@ void TForm1::RecentMenuPopup() {
     }
     menu.addSeparator();
     connect(menu.addAction(tr("Очистить список")), &QAction::triggered, this,
-            [this] { settings_.SetRecentFiles({}); });
+            [this] { settings_.Set(remembered::kRecentFiles, {}); });
 }
 
 void TForm1::RecentFileClick(const QString& path) {
@@ -279,9 +279,10 @@ void TForm1::RecentFileClick(const QString& path) {
         return;
     }
     if (!QFileInfo::exists(path)) {
-        TRecentFiles recent(settings_.RecentFiles());
+        TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
         recent.Remove(path);
-        settings_.SetRecentFiles(recent.Paths());
+        settings_.Set(remembered::kRecentFiles, recent.Paths());
+        //: %1: the path of the recent file that is gone
         OpenErrorBox(this, tr("Файл \"%1\" не найден; он убран из списка недавних "
                               "файлов")
                                .arg(QDir::toNativeSeparators(path)));
@@ -341,7 +342,7 @@ void TForm1::ChNumerationClick() {
 void TForm1::ChLinkLinesClick() {
     const bool on = TabOptimize->ChLinkLines->isChecked();
     Links->SetOn(on);
-    settings_.SetLinkLines(on);
+    settings_.Set(remembered::kLinkLines, on);
 }
 
 void TForm1::PageControl1Change(int index) {
