@@ -75,6 +75,7 @@ QString TForm1::ReportTime() {
 
 void TForm1::ClearReport() {
     TabLog->Model->Clear();
+    Alert->RunStarted();
     ReportMissingTables();
     if (runLook_ != SourceLook::Text) {
         AddWindowEntry(SourceLookText(runLook_), kReportWarning);
