@@ -229,6 +229,7 @@ void TForm1::ShowRunMaps() {
         cells.push_back({holder.kind, FromRun(holder.name)});
     }
     runHolders_.clear();
+    resultBudget_ = runBudget_;
     TabInfo->SlotPicture->SetCells(std::move(cells), runBudget_);
 }
 

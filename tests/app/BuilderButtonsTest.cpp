@@ -3,15 +3,20 @@
 // tabs or says why there are none, and a chosen tab's text becomes the source.
 #include "FakeBuilderLink.h"
 #include "ModalAnswerer.h"
+#include "WaitForRun.h"
+#include "changes/ResultFreshness.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
 #include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +100,76 @@ private slots:
             QTest::qWait(50);
             QVERIFY(boxes.empty());
         }
+    }
+
+    // An empty result goes nowhere and leaves the clipboard alone; one that no longer matches
+    // its source goes over only as the question's answer says: the old one, a new run's, or
+    // nothing.
+    void HandOverOfAnEmptyOrOutdatedResult_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("outdated");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("handedOver");
+        QTest::newRow("empty") << "" << false << ""
+                               << "-";
+        QTest::newRow("blank, outdated") << " \n"
+                                         << true << ""
+                                         << "-";
+        QTest::newRow("outdated: the old one") << "{$CLEO}" << true << "Передать прежний"
+                                               << "{$CLEO}";
+        QTest::newRow("outdated: convert first") << "{$CLEO}" << true << "Преобразовать и передать"
+                                                 << "new";
+        QTest::newRow("outdated: cancel") << "{$CLEO}" << true << "Отмена"
+                                          << "-";
+        QTest::newRow("outdated: Esc") << "{$CLEO}" << true << "Esc"
+                                       << "-";
+    }
+    void HandOverOfAnEmptyOrOutdatedResult() {
+        QFETCH(QString, result);
+        QFETCH(bool, outdated);
+        QFETCH(QString, answer);
+        QFETCH(QString, handedOver);
+        const auto windows = StartWindow();
+        TForm1& form = *windows.Form1;
+        auto link = std::make_unique<FakeBuilderLink>();
+        link->handOver = Answer(BuilderOutcome::Done, "Результат передан в SB");
+        FakeBuilderLink& fake = *link;
+        form.SetBuilderLink(std::move(link));
+        form.SynEdit1()->SetPlainText("0001: wait 0 ms");
+        QVERIFY(ConvertAndWait(form));
+        form.SynEdit2()->SetPlainText(result);
+        if (outdated) {
+            form.SynEdit1()->insert("// edited\n");
+        }
+        QApplication::clipboard()->setText("kept");
+        QStringList asked;
+        ModalAnswerer answerer([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box != nullptr);
+            asked << box->objectName();
+            if (answer == "Esc") {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                ClickButton(box, answer);
+            }
+        });
+        form.TabOptimize->BtnCopyInSB->click();
+        QVERIFY(WaitForRunEnd(form));
+        QCOMPARE(asked, answer.isEmpty() ? QStringList() : QStringList{"HandOverOutdated"});
+        if (handedOver == "-") {
+            QVERIFY(fake.handedOver.empty());
+        } else if (handedOver == "new") {
+            QCOMPARE(fake.handedOver.size(), 1U);
+            QVERIFY(fake.handedOver[0].contains("// edited\r\n"));
+            QCOMPARE(form.Freshness->Current(), TResultFreshness::State::Current);
+        } else {
+            QCOMPARE(fake.handedOver, std::vector<QString>{handedOver});
+        }
+        if (result.trimmed().isEmpty()) {
+            QCOMPARE(form.TabOptimize->StatusLine->text(),
+                     QString("Результат пуст: в SB ничего не передано"));
+        }
+        QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
     }
 
     void CopyFromIsGreyedOnlyWithAReason() {
