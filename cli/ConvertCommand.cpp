@@ -58,7 +58,7 @@ void PrintError(const std::string& text) {
 RunOptions MakeRunOptions(const ConvertSettings& settings) {
     RunOptions options;
     options.autoDetect = settings.type == "auto";
-    options.scriptType = settings.type == "mission" ? 1 : 0;
+    options.scriptType = settings.type == "mission" ? ScriptType::Mission : ScriptType::Thread;
     options.closeGaps = settings.closeGaps;
     options.encoding = kEncodings.at(settings.encoding);
     options.language = kLanguages.at(settings.language);
@@ -262,7 +262,8 @@ int RunConvertCommand(const ConvertSettings& settings) {
     if (look != SourceLook::Text) {
         std::cerr << "scrivane-cli: warning: "
                   << SourceLookMessage(look, TextEncoding::Utf8, options.language) << '\n';
-        host.OpenReportWith({SourceLookMessage(look, options.encoding, options.language), 1, -1});
+        host.OpenReportWith({SourceLookMessage(look, options.encoding, options.language),
+                             ReportLevel::Warning, kNoLine});
     }
     // Report and result files are written while the run goes on, so that the disk has most of
     // them by the end. A failed run leaves its partial result file unused.

@@ -59,7 +59,7 @@ struct RunContext {
     ConversionState state;
     TSynSannySyn lexer;
 
-    void Report(std::string message, int level, int line) {
+    void Report(std::string message, ReportLevel level, int line) {
         host.AddReportEntry(ReportEntry{std::move(message), level, line});
     }
 };

@@ -65,7 +65,9 @@ public:
 
 private:
     [[nodiscard]] const EngineText& tx() const { return run_.tx; }
-    void Report(std::string message, int level) { run_.Report(std::move(message), level, -1); }
+    void Report(std::string message, ReportLevel level) {
+        run_.Report(std::move(message), level, kNoLine);
+    }
 
     // The percentage only grows with the position, so it is recomputed, and reported, only once
     // the position reaches the next point where the rounded value changes.
@@ -93,7 +95,7 @@ private:
     void ReadDeclarationBlock() {
         for (;;) {
             if (lexer_.GetEol()) {
-                Report(tx()(Text::MissingEndAfterVar), 2);
+                Report(tx()(MessageId::MissingEndAfterVar), ReportLevel::Important);
                 return;
             }
             lexer_.Next();
@@ -105,9 +107,9 @@ private:
                 if (lexer_.TokenView() == "end") {
                     return;
                 }
-                Report(JoinText({tx()(Text::StrayKeywordBefore), lexer_.TokenView(),
-                                 tx()(Text::StrayKeywordAfter)}),
-                       1);
+                Report(JoinText({tx()(MessageId::StrayKeywordBefore), lexer_.TokenView(),
+                                 tx()(MessageId::StrayKeywordAfter)}),
+                       ReportLevel::Warning);
             }
         }
     }
@@ -167,8 +169,11 @@ private:
         const std::size_t before = list.size();
         list.Add(name, size);
         if (list.size() != before) {
-            const Text lead = global ? Text::FoundGlobalVariable : Text::FoundLocalVariable;
-            Report(JoinText({tx()(lead), name, tx()(Text::VariableSize), std::to_string(size)}), 0);
+            const MessageId lead =
+                global ? MessageId::FoundGlobalVariable : MessageId::FoundLocalVariable;
+            Report(
+                JoinText({tx()(lead), name, tx()(MessageId::VariableSize), std::to_string(size)}),
+                ReportLevel::Information);
         }
     }
 
@@ -179,10 +184,10 @@ private:
         auto& flags = global ? run_.state.GlobalArrayFlags : run_.state.LocalArrayFlags;
         flags.resize(std::max(flags.size(), index + 1));
         flags[index] = true;
-        const Text lead = global ? Text::FoundGlobalArray : Text::FoundLocalArray;
-        Report(JoinText({tx()(lead), name, tx()(Text::ArraySize), std::to_string(slots),
-                         tx()(Text::ArraySlots)}),
-               0);
+        const MessageId lead = global ? MessageId::FoundGlobalArray : MessageId::FoundLocalArray;
+        Report(JoinText({tx()(lead), name, tx()(MessageId::ArraySize), std::to_string(slots),
+                         tx()(MessageId::ArraySlots)}),
+               ReportLevel::Information);
     }
 
     RunContext& run_;

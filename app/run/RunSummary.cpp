@@ -12,10 +12,10 @@ void TRunSummary::Start() {
     important_ = 0;
 }
 
-void TRunSummary::Count(int level) {
-    if (level == 1) {
+void TRunSummary::Count(ReportLevel level) {
+    if (level == ReportLevel::Warning) {
         ++warnings_;
-    } else if (level == 2) {
+    } else if (level == ReportLevel::Important) {
         ++important_;
     }
 }

@@ -5,6 +5,8 @@
 // never shown in the alert's colour.
 #pragma once
 
+#include "ConversionHost.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QObject>
@@ -30,7 +32,7 @@ public:
     QTimer* Timer1;
 
     // The tab effects of one report entry of `level`.
-    void EntryAdded(int level);
+    void EntryAdded(ReportLevel level);
     // A mission started inside a mission: blink without touching the image.
     void Start();
     void Timer1Timer();

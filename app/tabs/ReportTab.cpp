@@ -25,12 +25,12 @@ TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListViewLog);
-    Model->Add({tr("Информация"), -1, {}, 0});
-    Model->Add({tr("Предупреждение"), -1, {}, 1});
-    Model->Add({tr("Ошибка"), -1, {}, 2});
+    Model->Add({tr("Информация"), kNoLine, {}, ReportLevel::Information});
+    Model->Add({tr("Предупреждение"), kNoLine, {}, ReportLevel::Warning});
+    Model->Add({tr("Ошибка"), kNoLine, {}, ReportLevel::Important});
     connect(ListViewLog, &QTreeView::activated, this, [this](const QModelIndex& index) {
         const int line = Model->Row(index.row()).line;
-        if (line > 0) {
+        if (IsSourceLine(line)) {
             emit LineActivated(line);
         }
     });

@@ -47,8 +47,8 @@ TSettingsTab::TSettingsTab(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(ScrTypeSimple);
     layout->addWidget(ScrTypeMission);
-    scrTypeGroup_->addButton(ScrTypeSimple, 0);
-    scrTypeGroup_->addButton(ScrTypeMission, 1);
+    scrTypeGroup_->addButton(ScrTypeSimple, static_cast<int>(ScriptType::Thread));
+    scrTypeGroup_->addButton(ScrTypeMission, static_cast<int>(ScriptType::Mission));
     ScrTypeSimple->setChecked(true);
     SwitchScrType->setEnabled(false);
 
@@ -68,14 +68,14 @@ TSettingsTab::TSettingsTab(QWidget* parent)
     BtnAbout->setGeometry(432, 280, 89, 25);
 }
 
-int TSettingsTab::ScriptTypeIndex() const {
-    return scrTypeGroup_->checkedId();
+ScriptType TSettingsTab::SelectedScriptType() const {
+    return static_cast<ScriptType>(scrTypeGroup_->checkedId());
 }
 
 RunOptions TSettingsTab::Options(TextEncoding encoding) const {
     RunOptions options;
     options.autoDetect = ChAutoSrcType->isChecked();
-    options.scriptType = ScriptTypeIndex();
+    options.scriptType = SelectedScriptType();
     options.closeGaps = ChDeflagLocal->isChecked();
     options.encoding = encoding;
     options.language = WindowLanguage();

@@ -198,7 +198,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     if (stopped) {
         AddWindowEntry(tr("Преобразование остановлено пользователем; результат "
                           "остался прежним."),
-                       kReportWarning);
+                       ReportLevel::Warning);
         FinishRun(summary_.Stopped(), {});
         return;
     }
@@ -216,7 +216,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
         AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
                           "прежним.")
                            .arg(error),
-                       kReportImportant);
+                       ReportLevel::Important);
         FinishRun(summary_.Failed(error), error);
         break;
     }
@@ -241,9 +241,9 @@ void TForm1::FinishRun(const QString& status, const QString& error) {
     }
 }
 
-void TForm1::AddWindowEntry(const QString& message, int level) {
+void TForm1::AddWindowEntry(const QString& message, ReportLevel level) {
     summary_.Count(level);
-    TabLog->Model->Add({message, -1, ReportTime(), level});
+    TabLog->Model->Add({message, kNoLine, ReportTime(), level});
     Alert->EntryAdded(level);
 }
 

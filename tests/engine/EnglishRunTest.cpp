@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,25 +119,25 @@ TEST(EnglishRun, WarningsAndImportantFindings) {
     }
     const struct {
         std::string source;
-        int scriptType; // -1: detected
+        std::optional<ScriptType> scriptType; // detected when none
         std::string message;
     } cases[] = {
-        {"var\r\n$A = 1", -1, "Missing keyword end after var!"},
-        {manyTimers, -1, "Too many timers! Replace them by hand."},
-        {"30@v = 0", -1,
+        {"var\r\n$A = 1", std::nullopt, "Missing keyword end after var!"},
+        {manyTimers, std::nullopt, "Too many timers! Replace them by hand."},
+        {"30@v = 0", std::nullopt,
          "Variable 30@v falls in slots 30..33, but a CLEO thread can use only "
          "slots 0..31"},
-        {"1023@s = 0", 1,
+        {"1023@s = 0", ScriptType::Mission,
          "Variable 1023@s falls in slots 1023..1024, but a CLEO mission can "
          "use only slots 0..1023"},
-        {"00D8: mission_cleanup\r\n0417: start_mission 1", -1,
+        {"00D8: mission_cleanup\r\n0417: start_mission 1", std::nullopt,
          "A mission cannot be started from a mission! (0417: start_mission 1) Perhaps you "
          "copied the mission together with its starter."},
     };
     for (const auto& c : cases) {
         RunOptions options = English();
-        options.autoDetect = c.scriptType < 0;
-        options.scriptType = c.scriptType;
+        options.autoDetect = !c.scriptType;
+        options.scriptType = c.scriptType.value_or(ScriptType::Thread);
         RecordingHost host;
         RunConversion(SplitSourceLines(c.source), options, Keywords(), host);
         const std::vector<std::string> messages = Messages(host);
