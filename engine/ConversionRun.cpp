@@ -49,6 +49,7 @@ void RunConversion(const SourceText& source, const RunOptions& options,
     run.Report(run.tx(MessageId::ScanningCode), ReportLevel::Information, kNoLine);
     ScanDeclarationsAndVariables(run, source.Joined());
     host.SetProgress(100);
+    ReportUndefinedLabels(run);
 
     run.Report(run.tx(MessageId::ScanningTimersAndThreadType), ReportLevel::Information, kNoLine);
     ScanTimers(run);

@@ -66,6 +66,15 @@ constexpr auto kEntries = std::to_array<Entry>({
      "Action chosen: replace with the CLEO variant of the opcode"},
     {MessageId::ChoseKeep, "Выбрано действие: ничего не делать", "Action chosen: do nothing"},
     {MessageId::ChoseDelete, "Выбрано действие: удалить строчку", "Action chosen: delete the line"},
+    {MessageId::CsScriptBefore, "Скрипт ", "Script "},
+    {MessageId::CsScriptAfter,
+     " с расширением .cs CLEO запустит и сам при старте игры: этот поток будет работать дважды",
+     " has the extension .cs, so CLEO also starts it by itself when the game starts: this "
+     "thread will run twice"},
+    {MessageId::UndefinedLabelBefore, "Метка @", "Label @"},
+    {MessageId::UndefinedLabelAfter,
+     " нигде в исходном коде не определена: SB не скомпилирует скрипт",
+     " is defined nowhere in the source: SB will not compile the script"},
 
     {MessageId::MissionInMissionBefore, "Нельзя запустить миссию из миссии! (",
      "A mission cannot be started from a mission! ("},

@@ -56,6 +56,13 @@ enum class MessageId : std::uint8_t {
     ChoseReplace,
     ChoseKeep,
     ChoseDelete,
+    // A thread replaced under a name ending in ".cs", which CLEO also starts by itself.
+    CsScriptBefore, // then the script name
+    CsScriptAfter,
+
+    // A label reference that no line defines: "Label @NAME is defined nowhere ...".
+    UndefinedLabelBefore, // then the name
+    UndefinedLabelAfter,
 
     // Mission start: the warning inside a mission and the question.
     MissionInMissionBefore, // then the source line

@@ -50,6 +50,16 @@ std::string QuestionExplanation(const RunContext& run, MessageId found, int n,
     return JoinText({run.tx(found), std::to_string(n), "):\r\n", line, "\r\n", run.tx(why)});
 }
 
+// CLEO starts every .cs file of its folder when the game starts, so a thread that the script
+// starts under such a name also runs on its own.
+void ReportCsScript(RunContext& run, std::string_view name, int n) {
+    if (name.size() >= 3 && SameText(name.substr(name.size() - 3), ".cs")) {
+        run.Report(
+            JoinText({run.tx(MessageId::CsScriptBefore), name, run.tx(MessageId::CsScriptAfter)}),
+            ReportLevel::Warning, n);
+    }
+}
+
 LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     run.Report(run.tx(MessageId::FoundOpcode) + line, ReportLevel::Information, kNoLine);
     const std::string label(LabelNameOf(line));
@@ -60,6 +70,7 @@ LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
         it != names.storedName.end() && !it->second.empty()) {
         line = CustomThreadLine(it->second, StripOpcodeAndLabel(line, run.tables));
         run.Report(run.tx(MessageId::OpcodeReplaced), ReportLevel::Information, n);
+        ReportCsScript(run, it->second, n);
         return LineChange::Replaced;
     }
     if (const auto it = names.storedDecision.find(key); it != names.storedDecision.end()) {
@@ -87,6 +98,7 @@ LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     case rcReplace:
         line = CustomThreadLine(answer.name, StripOpcodeAndLabel(line, run.tables));
         run.Report(run.tx(MessageId::ChoseReplace), ReportLevel::Information, n);
+        ReportCsScript(run, answer.name, n);
         return LineChange::Replaced;
     case rcKeep:
         names.storedDecision.try_emplace(key, rcKeep);

@@ -1,6 +1,7 @@
 // Phase 1: every variable token counts; `var` ... `end` blocks add arrays with slot counts.
 #include "AsciiCase.h"
 #include "Phases.h"
+#include "SourceLabels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,10 +47,11 @@ bool HoldsLineBreak(const TSynSannySyn& lexer) {
 class DeclarationScanner {
 public:
     DeclarationScanner(RunContext& run, std::int64_t length)
-        : run_(run), lexer_(run.lexer), length_(length) {}
+        : run_(run), lexer_(run.lexer), length_(length), labels_(run.source) {}
 
-    // Walks the tokens to the end of the text.
-    void Walk() {
+    // Walks the tokens to the end of the text; the labels are gathered on the way.
+    SourceLabels Walk() {
+        labels_.Take(lexer_, rsNone);
         while (!lexer_.GetEol()) {
             run_.host.CheckForStop();
             const TokenKind kind = lexer_.GetTokenKindValue();
@@ -59,12 +61,20 @@ public:
                 ReadDeclarationBlock();
             }
             UpdateProgress();
-            lexer_.Next();
+            Next();
         }
+        return labels_.Finish();
     }
 
 private:
     [[nodiscard]] const EngineText& tx() const { return run_.tx; }
+
+    // Every token the walk passes goes through here, so the label scan sees each once.
+    void Next() {
+        const std::intptr_t rangeBefore = lexer_.GetRange();
+        lexer_.Next();
+        labels_.Take(lexer_, rangeBefore);
+    }
     void Report(std::string message, ReportLevel level) {
         run_.Report(std::move(message), level, kNoLine);
     }
@@ -88,7 +98,7 @@ private:
             if (k != tkComment && k != tkSpace && k != tkUnknown) {
                 return;
             }
-            lexer_.Next();
+            Next();
         }
     }
 
@@ -98,7 +108,7 @@ private:
                 Report(tx()(MessageId::MissingEndAfterVar), ReportLevel::Important);
                 return;
             }
-            lexer_.Next();
+            Next();
             const std::string_view name = lexer_.TokenView();
             if (lexer_.GetTokenKindValue() == tkVar && ReadDeclaration(name)) {
                 continue;
@@ -117,10 +127,10 @@ private:
     // Reads the rest of a declaration after its variable. Returns true when an array was
     // registered and the rest of its line skipped, so the keyword check does not follow.
     bool ReadDeclaration(std::string_view name) {
-        lexer_.Next();
+        Next();
         SkipNoiseTokens();
         if (lexer_.TokenView() == ":") {
-            lexer_.Next();
+            Next();
             SkipNoiseTokens();
         }
         if (lexer_.GetTokenKindValue() != tkIdentifier) {
@@ -130,7 +140,7 @@ private:
             RegisterByKind(name);
             return false;
         }
-        lexer_.Next();
+        Next();
         SkipNoiseTokens();
         if (lexer_.GetTokenKindValue() != tkNumber) {
             return false;
@@ -139,7 +149,7 @@ private:
         RegisterArrayByKind(name, count * SizeOfKind(lexer_.GetVarKind()));
         // The rest of the line is ignored: up to the first token holding a line break.
         while (!lexer_.GetEol() && !HoldsLineBreak(lexer_)) {
-            lexer_.Next();
+            Next();
         }
         return true;
     }
@@ -194,6 +204,7 @@ private:
     TSynSannySyn& lexer_;
     std::int64_t length_;
     std::int64_t nextChange_ = 0;
+    SourceLabelScan labels_;
 };
 
 } // namespace
@@ -202,7 +213,8 @@ void ScanDeclarationsAndVariables(RunContext& run,
                                   const std::shared_ptr<const PaddedText>& sourceText) {
     run.lexer.ResetRange();
     run.lexer.SetLine(sourceText, 1);
-    DeclarationScanner(run, static_cast<std::int64_t>(sourceText->size())).Walk();
+    run.state.Labels =
+        DeclarationScanner(run, static_cast<std::int64_t>(sourceText->size())).Walk();
 }
 
 } // namespace scrivane

@@ -11,6 +11,8 @@ TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
       Model(new TReportModel(std::move(levelIcons), this)) {
     setObjectName(QStringLiteral("TabLog"));
     ListViewLog->setObjectName(QStringLiteral("ListViewLog"));
+    ListViewLog->setAccessibleName(tr("Отчёт"));
+    Model->setObjectName(QStringLiteral("ReportModel"));
     ListViewLog->setModel(Model);
     ListViewLog->setRootIsDecorated(false);
     ListViewLog->setUniformRowHeights(true);

@@ -15,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace scrivane {
-namespace {
-
-constexpr const char* kLanguageNote =
-    QT_TRANSLATE_NOOP("scrivane::TSettingsTab", "Язык сменится при следующем запуске программы.");
-
-} // namespace
 
 TSettingsTab::TSettingsTab(QWidget* parent)
     : QWidget(parent),
@@ -45,6 +39,8 @@ TSettingsTab::TSettingsTab(QWidget* parent)
     auto* layout = new QVBoxLayout(SwitchScrType);
     layout->setContentsMargins(8, 2, 4, 2);
     layout->setSpacing(0);
+    ScrTypeSimple->setObjectName(QStringLiteral("ScrTypeSimple"));
+    ScrTypeMission->setObjectName(QStringLiteral("ScrTypeMission"));
     layout->addWidget(ScrTypeSimple);
     layout->addWidget(ScrTypeMission);
     scrTypeGroup_->addButton(ScrTypeSimple, static_cast<int>(ScriptType::Thread));
@@ -128,6 +124,8 @@ void TSettingsTab::CbLanguageActivated(int index) {
     // In the window's language and in the one chosen: the user may read only the new one.
     const TextLanguage chosen = ResolveLanguage(choice);
     const bool other = chosen != current_;
+    static constexpr const char* kLanguageNote =
+        QT_TR_NOOP("Язык сменится при следующем запуске программы.");
     const char* context = staticMetaObject.className();
     LblLanguageNote->setText(other ? TranslatedInto(current_, context, kLanguageNote) +
                                          QLatin1Char('\n') +

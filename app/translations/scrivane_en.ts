@@ -25,10 +25,12 @@
     </message>
     <message>
         <source>Результат передан в SB (окно «%1»)</source>
+        <extracomment>%1: the title of the builder window that received the result</extracomment>
         <translation>Result passed to SB (window “%1”)</translation>
     </message>
     <message>
         <source>Загружен текст вкладки SB «%1»</source>
+        <extracomment>%1: the name of the builder&apos;s editor tab whose text was loaded</extracomment>
         <translation>Loaded the text of SB tab “%1”</translation>
     </message>
     <message>
@@ -38,6 +40,30 @@
     <message>
         <source>: вкладка закрыта или в ней нет текста</source>
         <translation>: the tab is closed or has no text</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeMarks</name>
+    <message>
+        <source>Переписана: переменные заменены</source>
+        <translation>Rewritten: variables replaced</translation>
+    </message>
+    <message>
+        <source>Заменена</source>
+        <translation>Replaced</translation>
+    </message>
+    <message>
+        <source>Оставлена</source>
+        <translation>Kept</translation>
+    </message>
+    <message>
+        <source>Удалена</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>%1: опкод %2</source>
+        <extracomment>%1: what became of the line (replaced, kept, deleted); %2: the opcode, four hexadecimal digits</extracomment>
+        <translation>%1: opcode %2</translation>
     </message>
 </context>
 <context>
@@ -63,6 +89,7 @@
     </message>
     <message>
         <source>Номер строки (1–%1):</source>
+        <extracomment>%1: the number of lines in the editor</extracomment>
         <translation>Line number (1–%1):</translation>
     </message>
 </context>
@@ -99,6 +126,7 @@
         <source>Файл SB не прочитан:
 %1
 Преобразовать без него?</source>
+        <extracomment>%1: the full path of the builder file that could not be read</extracomment>
         <translation>An SB file could not be read:
 %1
 Convert without it?</translation>
@@ -107,6 +135,7 @@ Convert without it?</translation>
         <source>Файлы SB не прочитаны:
 %1
 Преобразовать без них?</source>
+        <extracomment>%1: the full paths of the builder files that could not be read, one a line</extracomment>
         <translation>SB files could not be read:
 %1
 Convert without them?</translation>
@@ -131,19 +160,64 @@ Convert without them?</translation>
     <name>RunSummary</name>
     <message>
         <source>Преобразовано за %1 с: предупреждений — %2, важных сообщений — %3</source>
+        <extracomment>%1: the run&apos;s duration in seconds, such as 0.25; %2: the number of warnings in the report; %3: the number of important messages</extracomment>
         <translation>Converted in %1 s: warnings: %2, important messages: %3</translation>
     </message>
     <message>
         <source>Преобразование остановлено через %1 с; результат остался прежним</source>
+        <extracomment>%1: seconds from the start of the run to its stop, such as 0.25</extracomment>
         <translation>Conversion stopped after %1 s; the result is unchanged</translation>
     </message>
     <message>
         <source>Преобразование прервано ошибкой через %1 с: %2</source>
+        <extracomment>%1: seconds from the start of the run to the error, such as 0.25; %2: the error&apos;s text</extracomment>
         <translation>Conversion failed after %1 s: %2</translation>
     </message>
     <message>
         <source>Преобразование не начато: %1</source>
+        <extracomment>%1: why the run could not start, such as a character the source&apos;s encoding cannot hold</extracomment>
         <translation>Conversion not started: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPicture</name>
+    <message>
+        <source>локальная</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>локальный массив</source>
+        <translation>local array</translation>
+    </message>
+    <message>
+        <source>глобальная</source>
+        <translation>global</translation>
+    </message>
+    <message>
+        <source>глобальный массив</source>
+        <translation>global array</translation>
+    </message>
+    <message>
+        <source>таймер</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>свободен</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>вне слотов скрипта</source>
+        <translation>beyond the script&apos;s slots</translation>
+    </message>
+    <message>
+        <source>Слот %1: %2</source>
+        <extracomment>%1: the slot&apos;s number; %2: what holds it, such as &quot;глобальная&quot; or &quot;свободен&quot;</extracomment>
+        <translation>Slot %1: %2</translation>
+    </message>
+    <message>
+        <source> (вне слотов скрипта: их %1)</source>
+        <extracomment>%1: how many slots the script can use, 32 for a thread or 1024 for a mission</extracomment>
+        <translation> (beyond the script&apos;s %1 slots)</translation>
     </message>
 </context>
 <context>
@@ -151,6 +225,7 @@ Convert without them?</translation>
     <message>
         <source>%1.
 Всё равно преобразовать?</source>
+        <extracomment>%1: why the source does not look like source code, a sentence without its full stop</extracomment>
         <translation>%1.
 Convert it anyway?</translation>
     </message>
@@ -158,6 +233,7 @@ Convert it anyway?</translation>
         <source>Файл &quot;%1&quot; не похож на исходный код.
 %2.
 Всё равно открыть?</source>
+        <extracomment>%1: the file&apos;s path; %2: why it does not look like source code, a sentence without its full stop</extracomment>
         <translation>The file &quot;%1&quot; does not look like source code.
 %2.
 Open it anyway?</translation>
@@ -182,6 +258,7 @@ Open it anyway?</translation>
     <name>TextCodec</name>
     <message>
         <source>Символ «%1» (U+%2) в строке %3 нельзя записать в кодировке %4</source>
+        <extracomment>%1: the character; %2: its Unicode code point in hexadecimal; %3: the line number; %4: the encoding, such as Windows-1251</extracomment>
         <translation>The character “%1” (U+%2) on line %3 cannot be written in the %4 encoding</translation>
     </message>
 </context>
@@ -247,6 +324,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source> (префикс Wine %1 не создан)</source>
+        <extracomment>%1: the path of the Wine prefix folder; the text follows &quot;SB не найден&quot;</extracomment>
         <translation> (the Wine prefix %1 does not exist)</translation>
     </message>
     <message>
@@ -272,29 +350,6 @@ Open it anyway?</translation>
     <message>
         <source>не удалось запустить </source>
         <translation>cannot start </translation>
-    </message>
-</context>
-<context>
-    <name>scrivane::TChangeMarks</name>
-    <message>
-        <source>Переписана: переменные заменены</source>
-        <translation>Rewritten: variables replaced</translation>
-    </message>
-    <message>
-        <source>Заменена</source>
-        <translation>Replaced</translation>
-    </message>
-    <message>
-        <source>Оставлена</source>
-        <translation>Kept</translation>
-    </message>
-    <message>
-        <source>Удалена</source>
-        <translation>Deleted</translation>
-    </message>
-    <message>
-        <source>%1: опкод %2</source>
-        <translation>%1: opcode %2</translation>
     </message>
 </context>
 <context>
@@ -354,6 +409,18 @@ Open it anyway?</translation>
     <message>
         <source>Подсвечивать в другом редакторе строку, связанную со строкой курсора</source>
         <translation>Highlight in the other editor the line linked to the caret&apos;s line</translation>
+    </message>
+    <message>
+        <source>Исходный текст</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Ход преобразования</source>
+        <translation>Conversion progress</translation>
     </message>
 </context>
 <context>
@@ -456,6 +523,14 @@ Open it anyway?</translation>
         <source>Найти:</source>
         <translation>Find:</translation>
     </message>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>scrivane::TForm1</name>
@@ -485,6 +560,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Преобразование прервано ошибкой: %1; результат остался прежним.</source>
+        <extracomment>%1: the error&apos;s text</extracomment>
         <translation>Conversion failed with an error: %1; the result is unchanged.</translation>
     </message>
     <message>
@@ -501,6 +577,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Файл &quot;%1&quot; не найден; он убран из списка недавних файлов</source>
+        <extracomment>%1: the path of the recent file that is gone</extracomment>
         <translation>The file &quot;%1&quot; was not found; it has been removed from the recent files</translation>
     </message>
     <message>
@@ -533,6 +610,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Сохранено: %1</source>
+        <extracomment>%1: the name of the file saved, without its folder</extracomment>
         <translation>Saved: %1</translation>
     </message>
     <message>
@@ -552,6 +630,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Версия %1</source>
+        <extracomment>%1: the program&apos;s version, such as 0.1.0</extracomment>
         <translation>Version %1</translation>
     </message>
 </context>
@@ -593,6 +672,18 @@ Open it anyway?</translation>
         <source>Карта слотов:</source>
         <translation>Slot map:</translation>
     </message>
+    <message>
+        <source>Глобальные переменные</source>
+        <translation>Global variables</translation>
+    </message>
+    <message>
+        <source>Локальные переменные</source>
+        <translation>Local variables</translation>
+    </message>
+    <message>
+        <source>Слоты</source>
+        <translation>Slots</translation>
+    </message>
 </context>
 <context>
     <name>scrivane::TReportModel</name>
@@ -622,6 +713,10 @@ Open it anyway?</translation>
     <message>
         <source>Ошибка</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>
@@ -701,40 +796,8 @@ Open it anyway?</translation>
 <context>
     <name>scrivane::TSlotPicture</name>
     <message>
-        <source>локальная</source>
-        <translation>local</translation>
-    </message>
-    <message>
-        <source>локальный массив</source>
-        <translation>local array</translation>
-    </message>
-    <message>
-        <source>глобальная</source>
-        <translation>global</translation>
-    </message>
-    <message>
-        <source>глобальный массив</source>
-        <translation>global array</translation>
-    </message>
-    <message>
-        <source>таймер</source>
-        <translation>timer</translation>
-    </message>
-    <message>
-        <source>свободен</source>
-        <translation>free</translation>
-    </message>
-    <message>
-        <source>вне слотов скрипта</source>
-        <translation>beyond the script&apos;s slots</translation>
-    </message>
-    <message>
-        <source>Слот %1: %2</source>
-        <translation>Slot %1: %2</translation>
-    </message>
-    <message>
-        <source> (вне слотов скрипта: их %1)</source>
-        <translation> (beyond the script&apos;s %1 slots)</translation>
+        <source>Карта слотов</source>
+        <translation>Slot map</translation>
     </message>
 </context>
 </TS>

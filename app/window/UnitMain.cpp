@@ -37,7 +37,8 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
       settings_(std::move(start.remembered)),
-      builder_(start.builderFolder.value_or(settings_.BuilderFolder())), run_(*this) {
+      builder_(start.builderFolder.value_or(settings_.Get(remembered::kBuilderFolder))),
+      run_(*this) {
     connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
     deliveryTurn_->setSingleShot(true);
     deliveryTurn_->setInterval(0);
@@ -63,11 +64,11 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
     Marks = new TChangeMarks(*SynEdit1(), *SynEdit2(), lineIndex_, this);
     Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
-    TabOptimize->ChLinkLines->setChecked(settings_.LinkLines());
-    Links->SetOn(settings_.LinkLines());
-    SynEdit1()->SetZoom(settings_.EditorZoom());
-    SynEdit2()->SetZoom(settings_.EditorZoom());
-    TabOptions->ShowLanguage(settings_.Language(), WindowLanguage());
+    TabOptimize->ChLinkLines->setChecked(settings_.Get(remembered::kLinkLines));
+    Links->SetOn(settings_.Get(remembered::kLinkLines));
+    SynEdit1()->SetZoom(settings_.Get(remembered::kEditorZoom));
+    SynEdit2()->SetZoom(settings_.Get(remembered::kEditorZoom));
+    TabOptions->ShowLanguage(settings_.Get(remembered::kLanguage), WindowLanguage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
@@ -128,7 +129,7 @@ void TForm1::ConnectHandlers() {
     connect(TabLog, &TReportTab::LineActivated, this, &TForm1::ShowSourceLine);
     connect(TabOptions, &TSettingsTab::BuilderFolderChosen, this, &TForm1::SetBuilderFolder);
     connect(TabOptions, &TSettingsTab::LanguageChosen, this,
-            [this](LanguageChoice choice) { settings_.SetLanguage(choice); });
+            [this](LanguageChoice choice) { settings_.Set(remembered::kLanguage, choice); });
 }
 
 void TForm1::FormCreate() {
@@ -213,6 +214,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     // unsaved result of an earlier run.
     case TBackgroundRun::Outcome::Failed: {
         const QString error = FromRun(result.error);
+        //: %1: the error's text
         AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
                           "прежним.")
                            .arg(error),
@@ -300,9 +302,9 @@ void TForm1::SourceFileNamed(const QString& path) {
     }
     sourceFile_ = path;
     if (!path.isEmpty()) {
-        TRecentFiles recent(settings_.RecentFiles());
+        TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
         recent.Add(path);
-        settings_.SetRecentFiles(recent.Paths());
+        settings_.Set(remembered::kRecentFiles, recent.Paths());
     }
     UpdateTitle();
 }
@@ -318,7 +320,7 @@ void TForm1::UpdateTitle() {
 void TForm1::RecentMenuPopup() {
     QMenu& menu = *TabOptimize->RecentMenu;
     menu.clear();
-    const QStringList paths = settings_.RecentFiles();
+    const QStringList paths = settings_.Get(remembered::kRecentFiles);
     if (paths.isEmpty()) {
         menu.addAction(tr("Недавних файлов нет"))->setEnabled(false);
         return;
@@ -329,7 +331,7 @@ void TForm1::RecentMenuPopup() {
     }
     menu.addSeparator();
     connect(menu.addAction(tr("Очистить список")), &QAction::triggered, this,
-            [this] { settings_.SetRecentFiles({}); });
+            [this] { settings_.Set(remembered::kRecentFiles, {}); });
 }
 
 void TForm1::RecentFileClick(const QString& path) {
@@ -337,9 +339,10 @@ void TForm1::RecentFileClick(const QString& path) {
         return;
     }
     if (!QFileInfo::exists(path)) {
-        TRecentFiles recent(settings_.RecentFiles());
+        TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
         recent.Remove(path);
-        settings_.SetRecentFiles(recent.Paths());
+        settings_.Set(remembered::kRecentFiles, recent.Paths());
+        //: %1: the path of the recent file that is gone
         OpenErrorBox(this, tr("Файл \"%1\" не найден; он убран из списка недавних "
                               "файлов")
                                .arg(QDir::toNativeSeparators(path)));
@@ -384,13 +387,13 @@ void TForm1::ChNumerationClick() {
 void TForm1::EditorZoomChanged(int level) {
     SynEdit1()->SetZoom(level);
     SynEdit2()->SetZoom(level);
-    settings_.SetEditorZoom(level);
+    settings_.Set(remembered::kEditorZoom, level);
 }
 
 void TForm1::ChLinkLinesClick() {
     const bool on = TabOptimize->ChLinkLines->isChecked();
     Links->SetOn(on);
-    settings_.SetLinkLines(on);
+    settings_.Set(remembered::kLinkLines, on);
 }
 
 void TForm1::PageControl1Change(int index) {

@@ -48,6 +48,7 @@ void TForm1::SaveEditor(TCodeEditor& editor, const QString& path) {
     } else {
         resultFile_ = path;
     }
+    //: %1: the name of the file saved, without its folder
     TabOptimize->ShowStatus(tr("Сохранено: %1").arg(QFileInfo(path).fileName()));
 }
 

@@ -1,13 +1,14 @@
 // The builder's buttons in the window, with a builder link that answers at once: how a command
 // ended shows on the status line and a failure also in the error box; "Копировать из:" lists the
 // tabs or says why there are none, and a chosen tab's text becomes the source.
+#include "ExampleFolder.h"
 #include "FakeBuilderLink.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "changes/ResultFreshness.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>
@@ -25,13 +26,6 @@
 using namespace scrivane;
 
 namespace {
-
-TApplicationWindows StartWindow() {
-    for (const QString name : {"keywords.txt", "CustomVariables.ini"}) {
-        QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name);
-    }
-    return CreateApplicationWindows();
-}
 
 BuilderAnswer Answer(BuilderOutcome outcome, const QString& message) {
     BuilderAnswer answer;
@@ -55,8 +49,8 @@ class BuilderButtonsTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
     }
 
     void HandOverSaysHowItEnded_data() {
@@ -81,18 +75,18 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QString, message);
         QFETCH(bool, boxed);
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         auto link = std::make_unique<FakeBuilderLink>();
         link->handOver = Answer(static_cast<BuilderOutcome>(outcome), message);
         FakeBuilderLink& fake = *link;
         form.SetBuilderLink(std::move(link));
-        form.SynEdit2()->SetPlainText("{$CLEO}\nwait 0");
+        ResultEditor(form)->SetPlainText("{$CLEO}\nwait 0");
         std::vector<BoxSeen> boxes;
         ModalAnswerer answerer([&boxes](QWidget* w) { boxes.push_back(CloseMessageBox(w)); });
-        form.TabOptimize->BtnCopyInSB->click();
+        Find<QPushButton>(form, "BtnCopyInSB")->click();
         QCOMPARE(fake.handedOver, std::vector<QString>{"{$CLEO}\r\nwait 0"});
-        QCOMPARE(form.TabOptimize->StatusLine->text(), message);
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(), message);
         if (boxed) {
             QTRY_COMPARE(boxes.size(), 1U);
             QCOMPARE(boxes[0].text, message + ".");
@@ -129,17 +123,17 @@ private slots:
         QFETCH(bool, outdated);
         QFETCH(QString, answer);
         QFETCH(QString, handedOver);
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         auto link = std::make_unique<FakeBuilderLink>();
         link->handOver = Answer(BuilderOutcome::Done, "Результат передан в SB");
         FakeBuilderLink& fake = *link;
         form.SetBuilderLink(std::move(link));
-        form.SynEdit1()->SetPlainText("0001: wait 0 ms");
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
         QVERIFY(ConvertAndWait(form));
-        form.SynEdit2()->SetPlainText(result);
+        ResultEditor(form)->SetPlainText(result);
         if (outdated) {
-            form.SynEdit1()->insert("// edited\n");
+            SourceEditor(form)->insert("// edited\n");
         }
         QApplication::clipboard()->setText("kept");
         QStringList asked;
@@ -153,7 +147,7 @@ private slots:
                 ClickButton(box, answer);
             }
         });
-        form.TabOptimize->BtnCopyInSB->click();
+        Find<QPushButton>(form, "BtnCopyInSB")->click();
         QVERIFY(WaitForRunEnd(form));
         QCOMPARE(asked, answer.isEmpty() ? QStringList() : QStringList{"HandOverOutdated"});
         if (handedOver == "-") {
@@ -166,16 +160,16 @@ private slots:
             QCOMPARE(fake.handedOver, std::vector<QString>{handedOver});
         }
         if (result.trimmed().isEmpty()) {
-            QCOMPARE(form.TabOptimize->StatusLine->text(),
+            QCOMPARE(Find<QLabel>(form, "StatusLine")->text(),
                      QString("Результат пуст: в SB ничего не передано"));
         }
         QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
     }
 
     void CopyFromIsGreyedOnlyWithAReason() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        const QToolButton& button = *form.TabOptimize->ToolButton1;
+        const QToolButton& button = *Find<QToolButton>(form, "ToolButton1");
         form.SetBuilderLink(std::make_unique<FakeBuilderLink>());
         QVERIFY(button.isEnabled());
         auto link = std::make_unique<FakeBuilderLink>();
@@ -190,9 +184,9 @@ private slots:
     }
 
     void MenuListsTheTabsOrSaysWhyNot() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        QMenu& menu = *form.TabOptimize->DropdownMenu;
+        QMenu& menu = *Find<QMenu>(form, "DropdownMenu");
         const struct {
             BuilderAnswer answer;
             QStringList entries;
@@ -221,7 +215,7 @@ private slots:
     // The tab's CR LF lines become the editor's, the text counts as unmodified and gets a new
     // file's format; a tab without text leaves the source as it was and says so.
     void ChosenTabBecomesTheSource() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         auto link = std::make_unique<FakeBuilderLink>();
         link->tabs.tabNames = QStringList{"main.txt", "Миссия.txt"};
@@ -229,16 +223,16 @@ private slots:
         link->tab.tabText = "// Миссия\r\n:СТАРТ\r\n";
         FakeBuilderLink& fake = *link;
         form.SetBuilderLink(std::move(link));
-        form.SynEdit1()->SetFileFormat({TextEncoding::Utf8, true, LineEndStyle::Lf});
-        QMenu& menu = *form.TabOptimize->DropdownMenu;
+        SourceEditor(form)->SetFileFormat({TextEncoding::Utf8, true, LineEndStyle::Lf});
+        QMenu& menu = *Find<QMenu>(form, "DropdownMenu");
         emit menu.aboutToShow();
         menu.actions().back()->trigger();
         QCOMPARE(fake.tabsRead, std::vector<int>{1});
-        QCOMPARE(form.SynEdit1()->text(), QString("// Миссия\n:СТАРТ\n"));
-        QVERIFY(!form.SynEdit1()->isModified());
-        QCOMPARE(form.SynEdit1()->FileFormat().encoding, TextEncoding::Windows1251);
-        QCOMPARE(form.SynEdit1()->FileFormat().lineEnd, LineEndStyle::CrLf);
-        QCOMPARE(form.TabOptimize->StatusLine->text(),
+        QCOMPARE(SourceEditor(form)->text(), QString("// Миссия\n:СТАРТ\n"));
+        QVERIFY(!SourceEditor(form)->isModified());
+        QCOMPARE(SourceEditor(form)->FileFormat().encoding, TextEncoding::Windows1251);
+        QCOMPARE(SourceEditor(form)->FileFormat().lineEnd, LineEndStyle::CrLf);
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(),
                  QString("Загружен текст вкладки SB «Миссия.txt»"));
 
         fake.tab = Answer(BuilderOutcome::NoText,
@@ -249,8 +243,8 @@ private slots:
         menu.actions().front()->trigger();
         QTRY_COMPARE(boxes.size(), 1U);
         QCOMPARE(boxes[0].text, fake.tab.message + ".");
-        QCOMPARE(form.TabOptimize->StatusLine->text(), fake.tab.message);
-        QCOMPARE(form.SynEdit1()->text(), QString("// Миссия\n:СТАРТ\n"));
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(), fake.tab.message);
+        QCOMPARE(SourceEditor(form)->text(), QString("// Миссия\n:СТАРТ\n"));
     }
 
 private:

@@ -2,11 +2,10 @@
 // of every action with its weight.
 #include "RandomActions.h"
 
+#include "FindByName.h"
 #include "RandomSession.h"
 #include "editor/CodeEditor.h"
 #include "editor/FindBar.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/SettingsTab.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>
@@ -274,7 +273,7 @@ void Find(RandomSession& session) {
                      .arg(result ? "result" : "source", wanted,
                           std::array{"Enter", "F3", "Shift+F3"}[key], close ? ", Esc" : ""));
     TCodeEditor& editor = session.Editor(result);
-    TFindBar& bar = *session.Form().TabOptimize->FindBar1;
+    TFindBar& bar = *Find<TFindBar>(session.Form(), "FindBar1");
     PlaceCaret(editor, text, RandomPlace(session, text));
     QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
     if (!bar.isVisible() || bar.Editor() != &editor) {
@@ -330,7 +329,7 @@ void GoToLine(RandomSession& session) {
 }
 
 void SwitchTab(RandomSession& session) {
-    QTabWidget& tabs = *session.Form().PageControl1;
+    QTabWidget& tabs = *Find<QTabWidget>(session.Form(), "PageControl1");
     const int index = session.Pick(tabs.count());
     session.Note(QString::number(index));
     QTabBar& bar = *tabs.tabBar();
@@ -351,24 +350,24 @@ void Resize(RandomSession& session) {
 // One of the three run options clicked on the settings tab; the script type only takes a click
 // while the automatic choice is off.
 void ChangeOption(RandomSession& session) {
-    TSettingsTab& tab = *session.Form().TabOptions;
     WindowModel& model = session.Model();
-    session.Form().PageControl1->setCurrentIndex(TForm1::kTabOptions);
+    Find<QTabWidget>(session.Form(), "PageControl1")->setCurrentIndex(TForm1::kTabOptions);
     const std::size_t which = session.PickIndex(4);
     session.Note(
         std::array{"automatic type", "plain thread", "mission thread", "close gaps"}[which]);
     switch (which) {
     case 0:
-        tab.ChAutoSrcType->click();
+        Find<QCheckBox>(session.Form(), "ChAutoSrcType")->click();
         model.autoDetect = !model.autoDetect;
         break;
     case 1:
     case 2:
-        (which == 1 ? tab.ScrTypeSimple : tab.ScrTypeMission)->click();
+        Find<QRadioButton>(session.Form(), which == 1 ? "ScrTypeSimple" : "ScrTypeMission")
+            ->click();
         model.mission = model.autoDetect ? model.mission : which == 2;
         break;
     default:
-        tab.ChDeflagLocal->click();
+        Find<QCheckBox>(session.Form(), "ChDeflagLocal")->click();
         model.closeGaps = !model.closeGaps;
         break;
     }

@@ -7,6 +7,7 @@
 // time is up; otherwise one session of seed S. A failure prints its seed, the actions up to it
 // and the command that replays them. Each session works in a scratch folder that is also its
 // home folder's parent, and checks that nothing is written outside it.
+#include "ExampleFolder.h"
 #include "RandomSession.h"
 #include "ScratchDir.h"
 #include "startup/AppStartup.h"
@@ -60,9 +61,9 @@ bool RunSession(unsigned seed, int actions, bool verbose, SessionCounts& total) 
     const std::filesystem::path work = scratch.Path() / "work";
     std::filesystem::create_directories(work);
     std::filesystem::create_directories(scratch.Path() / "home");
-    for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
-        std::filesystem::copy_file(std::filesystem::path(SCRIVANE_EXAMPLES_DIR) / name,
-                                   work / name);
+    if (!CopyExampleFiles(QString::fromStdString(work.string()))) {
+        std::printf("FAILED: the example's builder files could not be copied\n");
+        return false;
     }
     qputenv("HOME", QByteArray::fromStdString((scratch.Path() / "home").string()));
     const QString started = QDir::currentPath();

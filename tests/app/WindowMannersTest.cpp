@@ -2,12 +2,11 @@
 // edits, the recent files survive a restart and a vanished one is said so and dropped, the
 // first start fits the screen, and both editors keep their share of the width on resize.
 #include "ExampleFolder.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "editor/CodeEditor.h"
-#include "files/FileCommands.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/SnapSplitter.h"
 #include "window/UnitAbout.h"
 #include "window/UnitMain.h"
@@ -43,7 +42,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 QStringList RecentEntries(TForm1& form) {
     form.RecentMenuPopup();
     QStringList entries;
-    for (const QAction* action : form.TabOptimize->RecentMenu->actions()) {
+    for (const QAction* action : Find<QMenu>(form, "RecentMenu")->actions()) {
         if (!action->isSeparator() && action->isEnabled() &&
             action->text() != QStringLiteral("Очистить список")) {
             entries << action->text();
@@ -65,7 +64,7 @@ void Activate(QWidget& window) {
 
 QAction* RecentEntry(TForm1& form, const QString& path) {
     form.RecentMenuPopup();
-    for (QAction* action : form.TabOptimize->RecentMenu->actions()) {
+    for (QAction* action : Find<QMenu>(form, "RecentMenu")->actions()) {
         if (action->text() == QDir::toNativeSeparators(path)) {
             return action;
         }
@@ -94,10 +93,10 @@ private slots:
         WriteFile("thread.txt", "0001: wait 0 ms\r\n");
         form.OpenSourceFile("thread.txt");
         QCOMPARE(form.windowHandle()->title(), QString("thread.txt — Scrivane"));
-        form.SynEdit1()->setFocus();
-        QTest::keyClick(form.SynEdit1(), Qt::Key_X);
+        SourceEditor(form)->setFocus();
+        QTest::keyClick(SourceEditor(form), Qt::Key_X);
         QCOMPARE(form.windowHandle()->title(), QString("thread.txt* — Scrivane"));
-        QTest::keyClick(form.SynEdit1(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(SourceEditor(form), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form.windowHandle()->title(), QString("thread.txt — Scrivane"));
     }
 
@@ -119,7 +118,7 @@ private slots:
                  QStringList({QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)}));
 
         RecentEntry(form, second)->trigger();
-        QCOMPARE(form.SynEdit1()->text(), QString("0001: wait 2 ms\n"));
+        QCOMPARE(SourceEditor(form)->text(), QString("0001: wait 2 ms\n"));
 
         QVERIFY(QFile::remove(first));
         std::vector<BoxSeen> boxes;
@@ -129,7 +128,7 @@ private slots:
         QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(first)) &&
                      boxes[0].text.contains(QStringLiteral("не найден")),
                  qPrintable(boxes[0].text));
-        QCOMPARE(form.SynEdit1()->text(), QString("0001: wait 2 ms\n"));
+        QCOMPARE(SourceEditor(form)->text(), QString("0001: wait 2 ms\n"));
         QCOMPARE(RecentEntries(form), QStringList({QDir::toNativeSeparators(second)}));
     }
 
@@ -176,7 +175,7 @@ private slots:
         form.resize(800, 500);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        TSnapSplitter& splitter = *form.TabOptimize->Splitter1;
+        TSnapSplitter& splitter = *Find<TSnapSplitter>(form, "Splitter1");
         const auto share = [&splitter] {
             return static_cast<double>(splitter.sizes().value(1)) /
                    (splitter.sizes().value(0) + splitter.sizes().value(1));
@@ -220,11 +219,11 @@ private slots:
         QVERIFY2(asked[0].contains(reason) && asked[0].contains("odd.txt") &&
                      asked[0].endsWith(QStringLiteral("Всё равно открыть?")),
                  qPrintable(asked[0]));
-        QCOMPARE(!form.SynEdit1()->text().isEmpty(), agree);
+        QCOMPARE(!SourceEditor(form)->text().isEmpty(), agree);
         if (!agree) {
-            form.SynEdit1()->SetPlainText(QString::fromLatin1(bytes));
+            SourceEditor(form)->SetPlainText(QString::fromLatin1(bytes));
         }
-        form.SynEdit2()->SetPlainText(QStringLiteral("{ earlier }"));
+        ResultEditor(form)->SetPlainText(QStringLiteral("{ earlier }"));
         form.BtnOptimizeClick();
         QCOMPARE(asked.size(), 2);
         QVERIFY2(asked[1].contains(reason) &&
@@ -232,7 +231,7 @@ private slots:
                  qPrintable(asked[1]));
         QCOMPARE(form.Running(), agree);
         QVERIFY(QTest::qWaitFor([&form] { return !form.Running(); }, 60000));
-        QCOMPARE(form.SynEdit2()->text().startsWith(QStringLiteral("{$CLEO}")), agree);
+        QCOMPARE(ResultEditor(form)->text().startsWith(QStringLiteral("{$CLEO}")), agree);
     }
 
     // Ctrl+S saves to the file a side's text came from or was saved to, without a dialog; the
@@ -264,7 +263,7 @@ private slots:
             offers << name;
             ChooseFile(dialog, dialog->directory().filePath(name));
         });
-        TCodeEditor& editor = resultSide ? *form.SynEdit2() : *form.SynEdit1();
+        TCodeEditor& editor = resultSide ? *ResultEditor(form) : *SourceEditor(form);
         const QString saved = offered.isEmpty() ? QStringLiteral("thread.txt") : offered;
         for (const QString edit : {"// one\n", "// two\n"}) {
             editor.setFocus();
@@ -274,7 +273,7 @@ private slots:
             QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
             QVERIFY(!editor.isModified());
             QVERIFY(ReadFile(saved).startsWith(edit.trimmed().toUtf8()));
-            QCOMPARE(form.TabOptimize->StatusLine->text(), "Сохранено: " + saved);
+            QCOMPARE(Find<QLabel>(form, "StatusLine")->text(), "Сохранено: " + saved);
         }
         QCOMPARE(offers, offered.isEmpty() ? QStringList() : QStringList{offered});
         // Ctrl+Shift+S always asks, offering the side's file.
@@ -289,7 +288,7 @@ private slots:
         const auto windows = Start();
         TForm1& form = *windows.Form1;
         form.show();
-        form.SynEdit1()->SetPlainText("0001: wait 0 ms");
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
         QStringList offers;
         ModalAnswerer answerer([&offers](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -298,13 +297,13 @@ private slots:
             ChooseFile(dialog, QDir::current().absoluteFilePath("named.txt"));
         });
         Activate(form);
-        form.SynEdit1()->setFocus();
+        SourceEditor(form)->setFocus();
         QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(offers.size(), 1);
         QCOMPARE(form.windowHandle()->title(), QString("named.txt — Scrivane"));
         QVERIFY(ConvertAndWait(form));
         Activate(form);
-        form.SynEdit2()->setFocus();
+        ResultEditor(form)->setFocus();
         QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(offers, (QStringList{offers[0], "named.cs"}));
     }
@@ -315,21 +314,22 @@ private slots:
             const auto windows = Start();
             TForm1& form = *windows.Form1;
             form.show();
-            QTest::keyClick(form.SynEdit1(), Qt::Key_Equal, Qt::ControlModifier);
-            QTest::keyClick(form.SynEdit2(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(form.SynEdit1()->Zoom(), 2);
-            QCOMPARE(form.SynEdit2()->Zoom(), 2);
-            QTest::keyClick(form.SynEdit1(), Qt::Key_Minus, Qt::ControlModifier);
-            QCOMPARE(form.SynEdit2()->Zoom(), 1);
-            QCOMPARE(form.SynEdit1()->text(), QString());
+            QTest::keyClick(SourceEditor(form), Qt::Key_Equal, Qt::ControlModifier);
+            QTest::keyClick(ResultEditor(form), Qt::Key_Plus,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(SourceEditor(form)->Zoom(), 2);
+            QCOMPARE(ResultEditor(form)->Zoom(), 2);
+            QTest::keyClick(SourceEditor(form), Qt::Key_Minus, Qt::ControlModifier);
+            QCOMPARE(ResultEditor(form)->Zoom(), 1);
+            QCOMPARE(SourceEditor(form)->text(), QString());
         }
         const auto windows = Start();
         TForm1& form = *windows.Form1;
-        QCOMPARE(form.SynEdit1()->Zoom(), 1);
-        QCOMPARE(form.SynEdit2()->Zoom(), 1);
-        QTest::keyClick(form.SynEdit2(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(form.SynEdit1()->Zoom(), 0);
-        QCOMPARE(form.SynEdit2()->Zoom(), 0);
+        QCOMPARE(SourceEditor(form)->Zoom(), 1);
+        QCOMPARE(ResultEditor(form)->Zoom(), 1);
+        QTest::keyClick(ResultEditor(form), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(SourceEditor(form)->Zoom(), 0);
+        QCOMPARE(ResultEditor(form)->Zoom(), 0);
     }
 
     // The name field's completion list goes with the dialog, taken or cancelled: a pop-up left
@@ -345,7 +345,7 @@ private slots:
         const auto windows = Start();
         TForm1& form = *windows.Form1;
         form.show();
-        QFileDialog& dialog = *form.Files->OpenDialog1;
+        QFileDialog& dialog = *form.findChild<QFileDialog*>("OpenDialog1");
         dialog.setDirectory(QDir::currentPath());
         dialog.open();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

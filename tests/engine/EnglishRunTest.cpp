@@ -74,8 +74,12 @@ TEST(EnglishRun, ReportsEveryStepAndFinding) {
         "Converting...",
         "Found opcode 004F: create_thread @WORKER 1",
         "Action chosen: replace with the CLEO variant of the opcode",
+        "Script WORKER.cs has the extension .cs, so CLEO also starts it by itself when the game "
+        "starts: this thread will run twice",
         "Found opcode 004F: create_thread @worker 2",
         "Opcode replaced by its CLEO variant",
+        "Script WORKER.cs has the extension .cs, so CLEO also starts it by itself when the game "
+        "starts: this thread will run twice",
     };
     EXPECT_EQ(Messages(host), expected);
 }
@@ -123,6 +127,8 @@ TEST(EnglishRun, WarningsAndImportantFindings) {
         std::string message;
     } cases[] = {
         {"var\r\n$A = 1", std::nullopt, "Missing keyword end after var!"},
+        {"0002: jump @NOWHERE", std::nullopt,
+         "Label @NOWHERE is defined nowhere in the source: SB will not compile the script"},
         {manyTimers, std::nullopt, "Too many timers! Replace them by hand."},
         {"30@v = 0", std::nullopt,
          "Variable 30@v falls in slots 30..33, but a CLEO thread can use only "
@@ -176,6 +182,8 @@ TEST(EnglishRun, BothEncodings) {
     RunConversion(SplitSourceLines(source), English(TextEncoding::Windows1251), Keywords(), cp1251);
     std::vector<std::string> messages = Messages(cp1251);
     ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().starts_with("Script WORKER.cs has the extension .cs"));
+    messages.pop_back();
     EXPECT_EQ(messages.back(), "Opcode replaced by its CLEO variant");
     messages.pop_back();
     EXPECT_EQ(messages.back(), "Found opcode " + cp1251Line);
