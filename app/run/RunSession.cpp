@@ -171,6 +171,7 @@ void TRunSession::ShowRunMaps() {
         cells.push_back({holder.kind, FromRun(holder.name)});
     }
     runHolders_.clear();
+    deliveredBudget_ = runBudget_;
     views_.info.SlotPicture->SetCells(std::move(cells), runBudget_);
 }
 

@@ -59,6 +59,7 @@ void TRunSession::AddWindowEntry(const QString& message, ReportLevel level) {
 
 void TRunSession::ClearReport() {
     views_.report.Clear();
+    views_.alert.RunStarted();
     for (const QString& warning : warnings_) {
         AddWindowEntry(warning, ReportLevel::Warning);
     }

@@ -105,6 +105,10 @@ public:
     void OpenSourceFile(const QString& path);
     // Shows the conversion tab with the caret on a source line (1-based).
     void ShowSourceLine(int line);
+    // Ctrl+S (`askName` false) saves a side to the file its text came from or was last saved
+    // to; without one, and for Ctrl+Shift+S, the save dialog asks, offering that file or, for a
+    // result without one, the name beside the source that the run's script type gives.
+    void SaveSideKey(bool resultSide, bool askName);
 
 signals:
     // A run has ended: its result is in the right editor (or it stopped or failed) and the
@@ -126,8 +130,15 @@ private:
     // file heads the recent files.
     void SourceFileNamed(const QString& path);
     void UpdateTitle();
-    // False when the save dialog was cancelled or the file could not be written.
-    bool SaveFrom(TCodeEditor& editor);
+    // False when the save dialog was cancelled or the file could not be written. A non-empty
+    // `proposed` is the name the dialog offers.
+    bool SaveFrom(TCodeEditor& editor, const QString& proposed = {});
+    // Writes the editor to `path`, which its side then saves to, and says so on the status line.
+    void SaveEditor(TCodeEditor& editor, const QString& path);
+    void EditorZoomChanged(int level);
+    // The result goes to the builder; an empty one goes nowhere.
+    void HandOverResult();
+    void HandOverAfterRun();
     // True when the editor's text may be replaced: its hand-made edits were saved or let go.
     bool MayReplaceText(TCodeEditor& editor);
     // While a run converts, neither a second run nor a change of its source can start; while
@@ -146,6 +157,11 @@ private:
     TFormAbout* about_ = nullptr;
     std::unique_ptr<TBuilderLink> builderLink_;
     QString sourceFile_;
+    // Where the result editor's text came from or was last saved to; cleared with a new source
+    // file.
+    QString resultFile_;
+    // "Копировать в SB" chose to convert first: the run's result goes to the builder.
+    bool handOverAfterRun_ = false;
     bool closeAfterRun_ = false;
     // The delivered result's line map, which the session fills.
     TLineMapIndex lineIndex_;
