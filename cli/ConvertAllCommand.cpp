@@ -84,12 +84,8 @@ class ConvertAll {
 public:
     ConvertAll(const ConvertAllSettings& settings, const WholeSource& whole)
         : settings_(settings), whole_(whole),
-          opcodes_(whole.tables, settings.source.Language(), settings.source.Encoding()) {
-        options_.autoDetect = settings.type == "auto";
-        options_.scriptType = settings.type == "mission" ? ScriptType::Mission : ScriptType::Thread;
-        options_.closeGaps = settings.closeGaps;
-        options_.encoding = settings.source.Encoding();
-        options_.language = settings.source.Language();
+          opcodes_(whole.tables, settings.source.Language(), settings.source.Encoding()),
+          options_(MakeRunOptions(settings.type, settings.closeGaps, settings.source)) {
         for (const EntryPoint& entry : whole.outline.entries) {
             if (entry.kind == EntryKind::Thread) {
                 threadFiles_.emplace_back(std::string(entry.label),
@@ -139,16 +135,9 @@ private:
         const SourceText source =
             MakeSourceText(PaddedText(ExtractedText(*whole_.source.text, entry)));
         CliHost host(PolicyFor(source), AppendJsonReportLine, options_.encoding);
-        if (whole_.source.look != SourceLook::Text) {
-            host.OpenReportWith(
-                {SourceLookMessage(whole_.source.look, options_.encoding, options_.language),
-                 ReportLevel::Warning, kNoLine});
-        }
-        for (ReportEntry& finding :
-             EntryFindings(whole_.outline, entry, options_.language, options_.encoding)) {
-            host.OpenReportWith(std::move(finding));
-        }
-        host.NumberLinesBy(FileLineNumbers(entry));
+        OpenReport(host, options_, whole_.source.look,
+                   EntryFindings(whole_.outline, entry, options_.language, options_.encoding),
+                   FileLineNumbers(entry));
         try {
             RunConversion(source, options_, whole_.tables, host);
         } catch (const std::exception& e) {

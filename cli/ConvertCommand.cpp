@@ -65,16 +65,6 @@ SourceOptions SourceOptionsOf(const ConvertSettings& settings) {
             settings.language};
 }
 
-RunOptions MakeRunOptions(const ConvertSettings& settings) {
-    RunOptions options;
-    options.autoDetect = settings.type == "auto";
-    options.scriptType = settings.type == "mission" ? ScriptType::Mission : ScriptType::Thread;
-    options.closeGaps = settings.closeGaps;
-    options.encoding = SourceOptionsOf(settings).Encoding();
-    options.language = SourceOptionsOf(settings).Language();
-    return options;
-}
-
 // Names typed on the command line are UTF-8; the run wants them in its own encoding.
 bool EncodeName(const std::string& utf8, TextEncoding encoding, std::string& out) {
     auto encoded = EncodeFromUtf8(utf8, encoding);
@@ -242,14 +232,7 @@ int Convert(const ConvertSettings& settings, const RunOptions& options, ReplaceP
                  options.encoding);
     // The run goes on: the command line asks nobody, but says what looks wrong.
     WarnAboutLook(input.look, options.language);
-    if (input.look != SourceLook::Text) {
-        host.OpenReportWith({SourceLookMessage(input.look, options.encoding, options.language),
-                             ReportLevel::Warning, kNoLine});
-    }
-    for (ReportEntry& finding : input.findings) {
-        host.OpenReportWith(std::move(finding));
-    }
-    host.NumberLinesBy(std::move(input.lineNumbers));
+    OpenReport(host, options, input.look, std::move(input.findings), std::move(input.lineNumbers));
     // Report and result files are written while the run goes on, so that the disk has most of
     // them by the end. A failed run leaves its partial result file unused.
     // A device, pipe or inherited stream gets its text only at the end, as standard output
@@ -293,6 +276,29 @@ int ConvertEntry(const ConvertSettings& settings, const RunOptions& options, Rep
 
 } // namespace
 
+RunOptions MakeRunOptions(const std::string& type, bool closeGaps, const SourceOptions& source) {
+    RunOptions options;
+    options.autoDetect = type == "auto";
+    options.scriptType = type == "mission" ? ScriptType::Mission : ScriptType::Thread;
+    options.closeGaps = closeGaps;
+    options.encoding = source.Encoding();
+    options.language = source.Language();
+    return options;
+}
+
+void OpenReport(CliHost& host, const RunOptions& options, SourceLook look,
+                std::vector<ReportEntry> findings, std::vector<int> lineNumbers) {
+    if (look != SourceLook::Text) {
+        host.OpenReportWith(
+            {SourceLookMessage(look, options.encoding, options.language), ReportLevel::Warning,
+             kNoLine});
+    }
+    for (ReportEntry& finding : findings) {
+        host.OpenReportWith(std::move(finding));
+    }
+    host.NumberLinesBy(std::move(lineNumbers));
+}
+
 std::vector<int> FileLineNumbers(const EntryPoint& entry) {
     std::vector<int> lines;
     lines.reserve(entry.reached.size());
@@ -303,7 +309,8 @@ std::vector<int> FileLineNumbers(const EntryPoint& entry) {
 }
 
 int RunConvertCommand(const ConvertSettings& settings) {
-    const RunOptions options = MakeRunOptions(settings);
+    const RunOptions options =
+        MakeRunOptions(settings.type, settings.closeGaps, SourceOptionsOf(settings));
     ReplacePolicy policy;
     if (!MakePolicy(settings, options.encoding, policy)) {
         return kExitUsage;
