@@ -289,9 +289,8 @@ RunOptions MakeRunOptions(const std::string& type, bool closeGaps, const SourceO
 void OpenReport(CliHost& host, const RunOptions& options, SourceLook look,
                 std::vector<ReportEntry> findings, std::vector<int> lineNumbers) {
     if (look != SourceLook::Text) {
-        host.OpenReportWith(
-            {SourceLookMessage(look, options.encoding, options.language), ReportLevel::Warning,
-             kNoLine});
+        host.OpenReportWith({SourceLookMessage(look, options.encoding, options.language),
+                             ReportLevel::Warning, kNoLine});
     }
     for (ReportEntry& finding : findings) {
         host.OpenReportWith(std::move(finding));

@@ -13,7 +13,8 @@
 
 namespace scrivane {
 
-template <typename Id> struct CatalogueEntry {
+template <typename Id>
+struct CatalogueEntry {
     Id id;
     std::string_view russian;
     std::string_view english;
