@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "CliCommon.h"
 #include "CliHost.h"
+#include "CommonOptions.h"
 #include "ConversionRun.h"
 #include "ConvertCommand.h"
 #include "JsonText.h"
@@ -226,11 +227,8 @@ CLI::App* AddConvertAllCommand(CLI::App& app, ConvertAllSettings& settings) {
     all->add_option("--report", settings.report,
                     "The summary's file (default: convert-all.json in DIR)")
         ->type_name("FILE");
-    all->add_option("--type", settings.type,
-                    "auto: detect a mission by its opcodes; thread or mission: take each as that")
-        ->check(CLI::IsMember({"auto", "thread", "mission"}))
-        ->capture_default_str();
-    all->add_flag("--close-gaps", settings.closeGaps, "Renumber the local variables without gaps");
+    AddRunOptions(*all, settings.type, settings.closeGaps,
+                  "auto: detect a mission by its opcodes; thread or mission: take each as that");
     all->add_flag("--force", settings.force, "Replace files that exist already");
     return all;
 }
@@ -244,8 +242,7 @@ int RunConvertAllCommand(const ConvertAllSettings& settings) {
     std::error_code made;
     fs::create_directories(settings.folder, made);
     if (made) {
-        std::cerr << "scrivane-cli: cannot make the folder '" << settings.folder
-                  << "': " << made.message() << '\n';
+        PrintError("cannot make the folder '" + settings.folder + "': " + made.message());
         return kExitUsage;
     }
     ConvertAll all(settings, whole);

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "CliCommon.h"
 #include "CliHost.h"
+#include "CommonOptions.h"
 #include "ConversionRun.h"
 #include "EngineErrors.h"
 #include "JsonReport.h"
@@ -55,10 +56,6 @@ const std::map<std::string, ReplaceChoice> kThreadChoices = {
     {"replace", rcReplace}, {"keep", rcKeep}, {"delete", rcDelete}};
 const std::map<std::string, ReplaceChoice> kMissionChoices = {{"replace", rcReplace},
                                                               {"keep", rcKeep}};
-
-void PrintError(const std::string& text) {
-    std::cerr << "scrivane-cli: " << text << '\n';
-}
 
 SourceOptions SourceOptionsOf(const ConvertSettings& settings) {
     return {settings.source, settings.keywords, settings.customVariables, settings.encoding,
@@ -146,14 +143,6 @@ int WriteReportAndResult(const ConvertSettings& settings, const CliHost& host,
     return kExitOk;
 }
 
-// An option whose value must be one of `choices`; the help shows its default.
-void AddChoice(CLI::App& command, const std::string& name, std::string& value,
-               const std::string& help, std::vector<std::string> choices) {
-    command.add_option(name, value, help)
-        ->check(CLI::IsMember(std::move(choices)))
-        ->capture_default_str();
-}
-
 } // namespace
 
 CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
@@ -170,22 +159,9 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
                      "SOURCE is a whole script: convert the entry point with this label (main "
                      "for the top of the file), as extract and then convert would")
         ->type_name("LABEL");
-    convert
-        ->add_option("--keywords", settings.keywords,
-                     "The script builder's keywords.txt (default: in the working directory)")
-        ->type_name("FILE")
-        ->capture_default_str();
-    convert
-        ->add_option("--custom-variables", settings.customVariables,
-                     "The script builder's CustomVariables.ini (default: in the working "
-                     "directory)")
-        ->type_name("FILE")
-        ->capture_default_str();
-    AddChoice(*convert, "--type", settings.type,
-              "auto: detect a mission by its opcodes; thread or mission: take it as that",
-              {"auto", "thread", "mission"});
-    convert->add_flag("--close-gaps", settings.closeGaps,
-                      "Renumber the local variables without gaps");
+    AddBuilderFileOptions(*convert, settings.keywords, settings.customVariables);
+    AddRunOptions(*convert, settings.type, settings.closeGaps,
+                  "auto: detect a mission by its opcodes; thread or mission: take it as that");
     convert
         ->add_option("--report", settings.report,
                      "Write the report to FILE as JSON lines (default: plain lines on standard "
@@ -275,16 +251,6 @@ int ConvertEntry(const ConvertSettings& settings, const RunOptions& options, Rep
 }
 
 } // namespace
-
-RunOptions MakeRunOptions(const std::string& type, bool closeGaps, const SourceOptions& source) {
-    RunOptions options;
-    options.autoDetect = type == "auto";
-    options.scriptType = type == "mission" ? ScriptType::Mission : ScriptType::Thread;
-    options.closeGaps = closeGaps;
-    options.encoding = source.Encoding();
-    options.language = source.Language();
-    return options;
-}
 
 void OpenReport(CliHost& host, const RunOptions& options, SourceLook look,
                 std::vector<ReportEntry> findings, std::vector<int> lineNumbers) {

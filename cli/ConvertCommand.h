@@ -6,7 +6,6 @@
 #include "ConversionRun.h"
 #include "Outline.h"
 #include "SourceLook.h"
-#include "WholeSource.h"
 
 #include <optional>
 #include <string>
@@ -37,9 +36,6 @@ struct ConvertSettings {
 
 // Declares the verb and its options on `app`; the parsed values land in `settings`.
 CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings);
-
-// The run's options from --type, --close-gaps and the source's --encoding and --language.
-RunOptions MakeRunOptions(const std::string& type, bool closeGaps, const SourceOptions& source);
 
 // Opens the report as every conversion of the command line does: with the warning that the
 // source does not look like one, then the outline's findings; and numbers the report's lines by
