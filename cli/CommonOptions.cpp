@@ -11,8 +11,7 @@ void AddChoice(CLI::App& command, const std::string& name, std::string& value,
         ->capture_default_str();
 }
 
-void AddBuilderFileOptions(CLI::App& command, std::string& keywords,
-                           std::string& customVariables) {
+void AddBuilderFileOptions(CLI::App& command, std::string& keywords, std::string& customVariables) {
     command
         .add_option("--keywords", keywords,
                     "The script builder's keywords.txt (default: in the working directory)")

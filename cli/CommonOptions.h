@@ -18,8 +18,7 @@ void AddChoice(CLI::App& command, const std::string& name, std::string& value,
                const std::string& help, std::vector<std::string> choices);
 
 // --keywords and --custom-variables, the builder's two files.
-void AddBuilderFileOptions(CLI::App& command, std::string& keywords,
-                           std::string& customVariables);
+void AddBuilderFileOptions(CLI::App& command, std::string& keywords, std::string& customVariables);
 
 // --type, helped by `typeHelp`, and --close-gaps.
 void AddRunOptions(CLI::App& command, std::string& type, bool& closeGaps,
