@@ -235,10 +235,9 @@ CLI::App* AddConvertAllCommand(CLI::App& app, ConvertAllSettings& settings) {
 
 int RunConvertAllCommand(const ConvertAllSettings& settings) {
     WholeSource whole;
-    if (const int code = LoadWholeSource(settings.source, whole); code != kExitOk) {
+    if (const int code = OpenWholeSource(settings.source, whole); code != kExitOk) {
         return code;
     }
-    WarnAboutLook(whole.source.look, settings.source.Language());
     std::error_code made;
     fs::create_directories(settings.folder, made);
     if (made) {

@@ -95,6 +95,14 @@ int LoadWholeSource(const SourceOptions& options, WholeSource& whole) {
     return kExitOk;
 }
 
+int OpenWholeSource(const SourceOptions& options, WholeSource& whole) {
+    const int code = LoadWholeSource(options, whole);
+    if (code == kExitOk) {
+        WarnAboutLook(whole.source.look, options.Language());
+    }
+    return code;
+}
+
 const EntryPoint* EntryNamed(const WholeSource& whole, const std::string& file,
                              const std::string& label) {
     const EntryPoint* entry = FindEntry(whole.outline, label);
