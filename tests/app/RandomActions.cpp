@@ -92,15 +92,8 @@ void SourceChanged(RandomSession& session, bool result) {
 
 void TypeText(RandomSession& session) {
     const bool result = ResultSide(session);
-    EditorModel& model = session.ModelOf(result);
     const QString typed = RandomTyping(session);
-    const qsizetype at = RandomPlace(session, model.Text());
-    session.Note(
-        QStringLiteral("%1 at %2: \"%3\"").arg(result ? "result" : "source").arg(at).arg(typed));
-    PlaceCaret(session.Editor(result), model.Text(), at);
-    TypeInto(&session.Editor(result), typed);
-    model.Type(at, typed);
-    SourceChanged(session, result);
+    TypeAt(session, result, RandomPlace(session, session.ModelOf(result).Text()), typed);
 }
 
 // The indentation the editor gives a line broken at `at`: that of the nearest line before the
@@ -219,8 +212,7 @@ void UndoOrRedo(RandomSession& session) {
     }
 }
 
-// Ctrl+F in an editor, a text typed into the bar, then Enter, F3 or Shift+F3 and perhaps Esc:
-// the editor's selection is a place of the text, ignoring case, exactly when the text occurs.
+// Ctrl+F in an editor, a text typed into the bar, then Enter, F3 or Shift+F3 and perhaps Esc.
 void Find(RandomSession& session) {
     const bool result = ResultSide(session);
     const QString& text = session.ModelOf(result).Text();
@@ -235,39 +227,9 @@ void Find(RandomSession& session) {
     if (session.Chance(0.5)) {
         wanted = session.Chance(0.5) ? wanted.toUpper() : wanted.toLower();
     }
-    const std::size_t key = session.PickIndex(3);
+    const auto key = static_cast<FindKey>(session.Pick(3));
     const bool close = session.Chance(0.5);
-    session.Note(QStringLiteral("%1 \"%2\" then %3%4")
-                     .arg(result ? "result" : "source", wanted,
-                          std::array{"Enter", "F3", "Shift+F3"}[key], close ? ", Esc" : ""));
-    TCodeEditor& editor = session.Editor(result);
-    TFindBar& bar = *session.Form().TabOptimize->FindBar1;
-    PlaceCaret(editor, text, RandomPlace(session, text));
-    QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
-    if (!bar.isVisible() || bar.Editor() != &editor) {
-        session.Fail(QStringLiteral("Ctrl+F did not open the find bar for the editor"));
-        return;
-    }
-    bar.EdFind->selectAll();
-    QTest::keyClick(bar.EdFind, Qt::Key_Backspace);
-    TypeInto(bar.EdFind, wanted);
-    QTest::keyClick(bar.EdFind, std::array{Qt::Key_Return, Qt::Key_F3, Qt::Key_F3}[key],
-                    key == 2 ? Qt::ShiftModifier : Qt::NoModifier);
-    const bool occurs = text.contains(wanted, Qt::CaseInsensitive);
-    if (occurs && editor.selectedText().compare(wanted, Qt::CaseInsensitive) != 0) {
-        session.Fail(
-            QStringLiteral("found \"%1\" looking for \"%2\"").arg(editor.selectedText(), wanted));
-    }
-    if (bar.LblNotFound->isHidden() != occurs) {
-        session.Fail(QStringLiteral("the find bar says \"%1\" %2 found")
-                         .arg(wanted, occurs ? "is not" : "is"));
-    }
-    if (close) {
-        QTest::keyClick(bar.EdFind, Qt::Key_Escape);
-        if (bar.isVisible() || QApplication::focusWidget() != &editor) {
-            session.Fail(QStringLiteral("Esc left the find bar open or the focus away"));
-        }
-    }
+    FindIn(session, result, RandomPlace(session, text), wanted, key, close);
 }
 
 // Ctrl+G: the line asked for is selected, the box offers the editor's lines from the caret's.
@@ -351,6 +313,54 @@ QString Pieces(RandomSession& session, const QString& letters, int most) {
 }
 
 } // namespace
+
+void TypeAt(RandomSession& session, bool result, qsizetype at, const QString& typed) {
+    EditorModel& model = session.ModelOf(result);
+    session.Note(
+        QStringLiteral("%1 at %2: \"%3\"").arg(result ? "result" : "source").arg(at).arg(typed));
+    PlaceCaret(session.Editor(result), model.Text(), at);
+    TypeInto(&session.Editor(result), typed);
+    model.Type(at, typed);
+    SourceChanged(session, result);
+}
+
+// The editor's selection is a place of the text, ignoring case, exactly when the text occurs.
+void FindIn(RandomSession& session, bool result, qsizetype caret, const QString& wanted,
+            FindKey key, bool close) {
+    const QString& text = session.ModelOf(result).Text();
+    const auto keyIndex = static_cast<std::size_t>(key);
+    session.Note(QStringLiteral("%1 \"%2\" then %3%4")
+                     .arg(result ? "result" : "source", wanted,
+                          std::array{"Enter", "F3", "Shift+F3"}[keyIndex], close ? ", Esc" : ""));
+    TCodeEditor& editor = session.Editor(result);
+    TFindBar& bar = *session.Form().TabOptimize->FindBar1;
+    PlaceCaret(editor, text, caret);
+    QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
+    if (!bar.isVisible() || bar.Editor() != &editor) {
+        session.Fail(QStringLiteral("Ctrl+F did not open the find bar for the editor"));
+        return;
+    }
+    bar.EdFind->selectAll();
+    QTest::keyClick(bar.EdFind, Qt::Key_Backspace);
+    TypeInto(bar.EdFind, wanted);
+    QTest::keyClick(bar.EdFind, std::array{Qt::Key_Return, Qt::Key_F3, Qt::Key_F3}[keyIndex],
+                    key == FindKey::ShiftF3 ? Qt::ShiftModifier : Qt::NoModifier);
+    const bool occurs = text.contains(wanted, Qt::CaseInsensitive);
+    if (occurs && editor.selectedText().compare(wanted, Qt::CaseInsensitive) != 0) {
+        session.Fail(
+            QStringLiteral("found \"%1\" looking for \"%2\"").arg(editor.selectedText(), wanted));
+    }
+    if (bar.LblNotFound->isHidden() != occurs) {
+        session.Fail(QStringLiteral("the find bar says \"%1\" %2 found")
+                         .arg(wanted, occurs ? "is not" : "is"));
+    }
+    if (close) {
+        QTest::keyClick(bar.EdFind, Qt::Key_Escape);
+        if (bar.isVisible() || QApplication::focusWidget() != &editor) {
+            session.Fail(QStringLiteral("Esc left the find bar open or the focus away"));
+        }
+    }
+}
 
 QString RandomTyping(RandomSession& session) {
     if (session.Chance(0.4)) {
