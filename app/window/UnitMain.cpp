@@ -65,6 +65,8 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
     TabOptimize->ChLinkLines->setChecked(settings_.LinkLines());
     Links->SetOn(settings_.LinkLines());
+    TabOptimize->ChNumeration->setChecked(settings_.Numbering());
+    ShowNumbering();
     TabOptions->ShowLanguage(settings_.Language(), WindowLanguage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -380,6 +382,11 @@ void TForm1::SynEdit1DropFiles(const QStringList& paths) {
 }
 
 void TForm1::ChNumerationClick() {
+    ShowNumbering();
+    settings_.SetNumbering(TabOptimize->ChNumeration->isChecked());
+}
+
+void TForm1::ShowNumbering() {
     const bool shown = TabOptimize->ChNumeration->isChecked();
     SynEdit1()->SetNumbering(shown);
     SynEdit2()->SetNumbering(shown);

@@ -150,6 +150,8 @@ private:
     // file heads the recent files.
     void SourceFileNamed(const QString& path);
     void UpdateTitle();
+    // Both editors' gutters follow "Нумерация".
+    void ShowNumbering();
     // False when the save dialog was cancelled or the file could not be written.
     bool SaveFrom(TCodeEditor& editor);
     // True when the editor's text may be replaced: its hand-made edits were saved or let go.

@@ -14,6 +14,7 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kShareKey = QStringLiteral("window/resultShare");
 const QString kRecentFilesKey = QStringLiteral("files/recent");
 const QString kLinkLinesKey = QStringLiteral("editors/linkLines");
+const QString kNumberingKey = QStringLiteral("editors/numbering");
 const QString kLanguageKey = QStringLiteral("window/language");
 
 } // namespace
@@ -96,6 +97,16 @@ bool TWindowSettings::LinkLines() const {
 void TWindowSettings::SetLinkLines(bool on) {
     if (store_) {
         store_->setValue(kLinkLinesKey, on);
+    }
+}
+
+bool TWindowSettings::Numbering() const {
+    return store_ && store_->value(kNumberingKey, false).toBool();
+}
+
+void TWindowSettings::SetNumbering(bool on) {
+    if (store_) {
+        store_->setValue(kNumberingKey, on);
     }
 }
 

@@ -1,7 +1,7 @@
 // What the window remembers between starts: its place, size and the editors' shares, the
-// builder folder, the source files opened last, whether the editors' lines are linked and the
-// language chosen. The conversion options are never remembered. Without a store nothing is read
-// or written, which is what tests and the screenshots need.
+// builder folder, the source files opened last, whether the editors' lines are linked and
+// numbered, and the language chosen. The conversion options are never remembered. Without a store
+// nothing is read or written, which is what tests and the screenshots need.
 #pragma once
 
 #include "language/AppLanguage.h"
@@ -49,6 +49,10 @@ public:
     // On at the first start.
     [[nodiscard]] bool LinkLines() const;
     void SetLinkLines(bool on);
+
+    // Off at the first start.
+    [[nodiscard]] bool Numbering() const;
+    void SetNumbering(bool on);
 
     // System at the first start.
     [[nodiscard]] LanguageChoice Language() const;

@@ -11,6 +11,7 @@
 #include "window/UnitMain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -215,6 +216,19 @@ private slots:
         QCOMPARE(form.Running(), agree);
         QVERIFY(QTest::qWaitFor([&form] { return !form.Running(); }, 60000));
         QCOMPARE(form.SynEdit2()->text().startsWith(QStringLiteral("{$CLEO}")), agree);
+    }
+
+    // "Нумерация" is off at the first start and then as it was left, both editors' gutters with it.
+    void NumberingIsRemembered() {
+        for (const bool on : {true, false}) {
+            Start().Form1->TabOptimize->ChNumeration->click();
+            const auto windows = Start();
+            TForm1& form = *windows.Form1;
+            form.show();
+            QCOMPARE(form.TabOptimize->ChNumeration->isChecked(), on);
+            QCOMPARE(form.SynEdit1()->marginWidth(0) > 0, on);
+            QCOMPARE(form.SynEdit2()->marginWidth(0) > 0, on);
+        }
     }
 
     void AboutShowsTheVersion() {
