@@ -20,6 +20,7 @@
 #include "window/UnitAbout.h"
 #include "window/WindowKeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace scrivane {
@@ -77,6 +79,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     SetBuilderLink(MakeBuilderLink());
     ConnectHandlers();
     InstallWindowKeys(*this, *PageControl1, *TabOptimize);
+    InstallReportKeys(*this, [this](bool forward) { StepToImportant(forward); });
     FormCreate();
 }
 
@@ -405,6 +408,37 @@ void TForm1::PageControl1Change(int index) {
 void TForm1::BtnAboutClick() {
     if (about_ != nullptr) {
         about_->exec();
+    }
+}
+
+void TForm1::StepToImportant(bool forward) {
+    const bool inReport = PageControl1->currentWidget() == TabLog;
+    const std::optional<TImportantEntry> entry = TabLog->StepToImportant(forward);
+    if (inReport) {
+        TabLog->ListViewLog->setFocus(Qt::ShortcutFocusReason);
+        if (!entry) {
+            QApplication::beep();
+        }
+        return;
+    }
+    PageControl1->setCurrentIndex(kTabOptimize);
+    if (!entry) {
+        TabOptimize->ShowStatus(TabLog->NoImportantReason());
+        return;
+    }
+    const TReportRow& row = TabLog->Model->Row(entry->row);
+    if (row.line > 0) {
+        SynEdit1()->ShowLine(row.line);
+        TabOptimize->ShowStatus(tr("Важное сообщение %1 из %2 (строка %3): %4")
+                                    .arg(entry->ordinal)
+                                    .arg(entry->count)
+                                    .arg(row.line)
+                                    .arg(row.message));
+    } else {
+        TabOptimize->ShowStatus(tr("Важное сообщение %1 из %2: %3")
+                                    .arg(entry->ordinal)
+                                    .arg(entry->count)
+                                    .arg(row.message));
     }
 }
 

@@ -112,6 +112,10 @@ public:
     void OpenSourceFile(const QString& path);
     // Shows the conversion tab with the caret on a source line (1-based).
     void ShowSourceLine(int line);
+    // F6 and Shift+F6: on the report tab the next or previous important entry shown becomes the
+    // current row; elsewhere also, and the conversion tab shows it on the status line with its
+    // source line, when it has one.
+    void StepToImportant(bool forward);
 
     // TRunWindow.
     void ClearReport() override;

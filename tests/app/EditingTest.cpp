@@ -11,6 +11,7 @@
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
 #include "tabs/ConversionTab.h"
+#include "tabs/ReportFilter.h"
 #include "tabs/ReportTab.h"
 #include "window/UnitMain.h"
 
@@ -412,7 +413,7 @@ private slots:
         }
         QVERIFY(row < model.rowCount());
         view.setFocus();
-        view.setCurrentIndex(model.index(row, 0));
+        view.setCurrentIndex(form.TabLog->Filter->mapFromSource(model.index(row, 0)));
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(form.PageControl1->currentIndex(), TForm1::kTabOptimize);
         TCodeEditor& editor = *form.SynEdit1();

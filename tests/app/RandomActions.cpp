@@ -6,6 +6,9 @@
 #include "editor/CodeEditor.h"
 #include "editor/FindBar.h"
 #include "tabs/ConversionTab.h"
+#include "tabs/InfoTab.h"
+#include "tabs/ReportFilter.h"
+#include "tabs/ReportTab.h"
 #include "tabs/SettingsTab.h"
 #include "window/UnitMain.h"
 
@@ -19,6 +22,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 
 using namespace scrivane;
 
@@ -303,6 +308,54 @@ void ChangeOption(RandomSession& session) {
     }
 }
 
+// A level of the report's filter toggled or a text to filter by, perhaps, then F6 or Shift+F6 on
+// the report tab or elsewhere: the current row is then an important entry the filter shows,
+// whenever there is one; elsewhere the status line tells of it and the conversion tab shows.
+void StepToImportant(RandomSession& session) {
+    TForm1& form = session.Form();
+    TReportTab& tab = *form.TabLog;
+    const std::size_t level = session.PickIndex(4);
+    if (level < tab.BtnShowLevel.size()) {
+        tab.BtnShowLevel.at(level)->click();
+    }
+    if (session.Chance(0.3)) {
+        tab.EdFilterText->setText(session.Chance(0.5) ? QString()
+                                                      : RandomTyping(session).left(3).trimmed());
+    }
+    const bool onReport = session.Chance(0.5);
+    const bool forward = session.Chance(0.7);
+    session.Note(QStringLiteral("levels %1%2%3 \"%4\", %5 on the %6 tab")
+                     .arg(int(tab.BtnShowLevel[0]->isChecked()))
+                     .arg(int(tab.BtnShowLevel[1]->isChecked()))
+                     .arg(int(tab.BtnShowLevel[2]->isChecked()))
+                     .arg(tab.EdFilterText->text(), forward ? "F6" : "Shift+F6",
+                          onReport ? "report" : "current, not the report,"));
+    if (onReport) {
+        form.PageControl1->setCurrentWidget(&tab);
+    } else if (form.PageControl1->currentWidget() == &tab) {
+        form.PageControl1->setCurrentWidget(form.TabInfo);
+    }
+    QTest::keyClick(&form, Qt::Key_F6, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    const TReportModel& model = *tab.Model;
+    const TReportFilter& filter = *tab.Filter;
+    // The legend's rows, before the first run, have no time.
+    const bool legend = model.rowCount() > 0 && model.Row(0).time.isEmpty();
+    bool anyShown = false;
+    for (int row = 0; row < filter.rowCount() && !legend; ++row) {
+        anyShown = anyShown || model.Row(filter.mapToSource(filter.index(row, 0)).row()).level == 2;
+    }
+    const QModelIndex current = tab.ListViewLog->currentIndex();
+    if (anyShown &&
+        (!current.isValid() || model.Row(filter.mapToSource(current).row()).level != 2)) {
+        session.Fail(QStringLiteral("the step did not reach an important entry"));
+    }
+    const QString status = form.TabOptimize->StatusLine->text();
+    if (!onReport && (form.PageControl1->currentWidget() != form.TabOptimize ||
+                      status.startsWith(QStringLiteral("Важное сообщение")) != anyShown)) {
+        session.Fail(QStringLiteral("stepping from another tab says \"%1\"").arg(status));
+    }
+}
+
 QString Pieces(RandomSession& session, const QString& letters, int most) {
     QString text;
     const int count = 1 + session.Pick(most);
@@ -428,6 +481,7 @@ const std::vector<RandomAction>& RandomActions() {
         {"save", 4, SaveAction},
         {"convert", 12, ConvertAction},
         {"close", 3, CloseAction},
+        {"step to important", 2, StepToImportant},
     };
     return actions;
 }
