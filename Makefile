@@ -11,7 +11,7 @@ SECONDS ?= 300
 SEED ?= 1
 
 .PHONY: deps build run test asan-test fuzz fuzz-build bench format format-check tidy clean \
-	package-check win-check monkey
+	package-check win-check monkey clang-format-version
 
 deps:
 	./scripts/install-deps.sh
@@ -57,16 +57,29 @@ win-check: build
 bench: build
 	./scripts/bench.sh build
 
-format:
+# One clang-format version formats the sources, the one scripts/install-deps.sh installs.
+CLANG_FORMAT_VERSION := $(shell sed -n 's/^clang_format_version=//p' scripts/install-deps.sh)
+
+clang-format-version:
+	@found=$$(clang-format --version 2>/dev/null); \
+	case "$$found" in \
+	    *"clang-format version $(CLANG_FORMAT_VERSION)."*) ;; \
+	    *) echo "The sources are formatted with clang-format $(CLANG_FORMAT_VERSION), but" \
+	            "clang-format here is: $${found:-not installed}." \
+	            "Install clang-format-$(CLANG_FORMAT_VERSION) (scripts/install-deps.sh) and put" \
+	            "it first on PATH as clang-format." >&2; exit 1 ;; \
+	esac
+
+format: clang-format-version
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-format-check: deps
+format-check: deps clang-format-version
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 # Any finding fails. GCC's compile flags include warnings clang does not know; they are not ours
 # to check.
 tidy: build
-	git ls-files 'lexer/*.cpp' 'engine/*.cpp' 'cli/*.cpp' 'builder-commands/*.cpp' 'app/*.cpp' | \
+	git ls-files 'lexer/*.cpp' 'engine/*.cpp' 'outline/*.cpp' 'cli/*.cpp' 'builder-commands/*.cpp' 'app/*.cpp' | \
 	    grep -v Win32 | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet \
 	    --warnings-as-errors='*' --extra-arg=-Wno-unknown-warning-option
 

@@ -1,5 +1,6 @@
 #include "CliCommon.h"
 
+#include "AtomicFile.h"
 #include "Descriptors.h"
 #include "MappedSource.h"
 
@@ -62,6 +63,28 @@ bool ReadSource(const std::string& path, PaddedText& bytes) {
     ::close(fd);
     if (!read) {
         std::cerr << "scrivane-cli: cannot read '" << path << "'\n";
+        return false;
+    }
+    return true;
+}
+
+bool ToStandardOutput(const std::string& path) {
+    return path.empty() || path == "-";
+}
+
+bool WriteOutput(const std::string& path, const std::string& bytes) {
+    if (ToStandardOutput(path)) {
+        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::cout.flush();
+        if (!std::cout) {
+            std::cerr << "scrivane-cli: cannot write to standard output\n";
+            return false;
+        }
+        return true;
+    }
+    const std::string failure = WriteFileAtomically(path, bytes);
+    if (!failure.empty()) {
+        std::cerr << "scrivane-cli: " << failure << '\n';
         return false;
     }
     return true;

@@ -15,4 +15,11 @@ inline constexpr int kExitUsage = 2;
 // naming the file to standard error and returns false.
 bool ReadSource(const std::string& path, PaddedText& bytes);
 
+// Whether `path` stands for standard output: empty or "-".
+bool ToStandardOutput(const std::string& path);
+
+// Writes `bytes` to standard output or, through a temporary file and a rename, to the file.
+// On failure prints a clear message to standard error and returns false.
+bool WriteOutput(const std::string& path, const std::string& bytes);
+
 } // namespace scrivane::cli

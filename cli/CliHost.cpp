@@ -19,11 +19,21 @@ void CliHost::ClearReport() {
         reportFile_->Restart();
     }
     for (const ReportEntry& entry : opening_) {
-        AddReportEntry(entry);
+        Append(entry);
     }
 }
 
 void CliHost::AddReportEntry(const ReportEntry& entry) {
+    if (entry.line > 0 && static_cast<std::size_t>(entry.line) <= lineNumbers_.size()) {
+        ReportEntry renumbered = entry;
+        renumbered.line = lineNumbers_[static_cast<std::size_t>(entry.line - 1)];
+        Append(renumbered);
+    } else {
+        Append(entry);
+    }
+}
+
+void CliHost::Append(const ReportEntry& entry) {
     format_(report_, entry, encoding_);
     if (reportFile_ != nullptr && report_.size() >= kPieceSize) {
         reportFile_->Write(report_);
@@ -37,8 +47,7 @@ std::size_t CliHost::ResultPieceSize() const {
 
 ReplaceAnswer CliHost::AskReplace(const ReplaceQuestion& question) {
     if (question.isMissionStart) {
-        return {policy_.missionStart,
-                policy_.hasMissionName ? policy_.missionName : question.proposedName};
+        return {policy_.missionStart, MissionNameFor(question)};
     }
     return {policy_.threadCreate, ScriptNameFor(question)};
 }
@@ -49,6 +58,16 @@ std::string CliHost::ScriptNameFor(const ReplaceQuestion& question) const {
         return SameText(pair.first, question.label);
     });
     return match == names.rend() ? question.proposedName : match->second;
+}
+
+std::string CliHost::MissionNameFor(const ReplaceQuestion& question) const {
+    const auto& names = policy_.missionNamesByLine;
+    const auto match =
+        std::ranges::find_if(names, [&](const auto& pair) { return pair.first == question.line; });
+    if (match != names.end()) {
+        return match->second;
+    }
+    return policy_.hasMissionName ? policy_.missionName : question.proposedName;
 }
 
 } // namespace scrivane::cli

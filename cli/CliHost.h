@@ -21,6 +21,8 @@ struct ReplacePolicy {
     ReplaceChoice missionStart = rcReplace;
     bool hasMissionName = false;
     std::string missionName; // in the run's encoding
+    // (run's line, mission name) for mission starts answered each by a name of its own.
+    std::vector<std::pair<int, std::string>> missionNamesByLine;
 };
 
 class CliHost final : public ConversionHost {
@@ -36,6 +38,9 @@ public:
 
     // An entry of the command line's own that opens the report, after the run has cleared it.
     void OpenReportWith(ReportEntry entry) { opening_.push_back(std::move(entry)); }
+    // The run's line N is reported as `lines[N - 1]`: the run converts lines taken out of a
+    // larger file, whose numbers the user finds them by.
+    void NumberLinesBy(std::vector<int> lines) { lineNumbers_ = std::move(lines); }
 
     void ClearReport() override;
     void AddReportEntry(const ReportEntry& entry) override;
@@ -56,11 +61,14 @@ public:
 
 private:
     [[nodiscard]] std::string ScriptNameFor(const ReplaceQuestion& question) const;
+    [[nodiscard]] std::string MissionNameFor(const ReplaceQuestion& question) const;
+    void Append(const ReportEntry& entry);
 
     ReplacePolicy policy_;
     ReportLineFormat format_;
     TextEncoding encoding_;
     std::vector<ReportEntry> opening_;
+    std::vector<int> lineNumbers_;
     std::string report_;
     AtomicFileWriter* reportFile_ = nullptr;
     AtomicFileWriter* resultFile_ = nullptr;

@@ -6,11 +6,13 @@
 #include "ConversionRun.h"
 #include "EngineErrors.h"
 #include "JsonReport.h"
+#include "OutlineFindings.h"
 #include "ReferenceFileReading.h"
 #include "ReferenceTables.h"
 #include "SourceLines.h"
 #include "SourceLook.h"
 #include "TextEncoding.h"
+#include "WholeSource.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -39,29 +41,37 @@ script name from --name for its label or, without one, the label and ".cs"; once
 label is not asked about again in the run, as in the window (an empty name asks again).
 Every mission start (0417) in a plain thread is answered by --mission-start and --mission-name.
 
+Entry points: with --entry, SOURCE is a whole script and the lines that the entry point
+reaches (see threads --help) are converted, as extract and then convert would convert them.
+The report begins with what the whole file shows and the run cannot see: each global that other
+entry points use too (important: in the CLEO script it becomes a variable of its own) and each
+thread the entry point starts (warning: it needs a script of its own). Every line number is a
+line of SOURCE.
+
 Exit status: 0 success; 1 the run stopped on an error (its text on standard error, nothing
-written to the output); 2 usage error, or a file that cannot be read or written.)";
+written to the output), or --entry names no entry point of SOURCE; 2 usage error, or a file that cannot be read or written.)";
 
 const std::map<std::string, ReplaceChoice> kThreadChoices = {
     {"replace", rcReplace}, {"keep", rcKeep}, {"delete", rcDelete}};
 const std::map<std::string, ReplaceChoice> kMissionChoices = {{"replace", rcReplace},
                                                               {"keep", rcKeep}};
-const std::map<std::string, TextEncoding> kEncodings = {{"windows-1251", TextEncoding::Windows1251},
-                                                        {"utf-8", TextEncoding::Utf8}};
-const std::map<std::string, TextLanguage> kLanguages = {{"ru", TextLanguage::Russian},
-                                                        {"en", TextLanguage::English}};
 
 void PrintError(const std::string& text) {
     std::cerr << "scrivane-cli: " << text << '\n';
 }
 
+SourceOptions SourceOptionsOf(const ConvertSettings& settings) {
+    return {settings.source, settings.keywords, settings.customVariables, settings.encoding,
+            settings.language};
+}
+
 RunOptions MakeRunOptions(const ConvertSettings& settings) {
     RunOptions options;
     options.autoDetect = settings.type == "auto";
-    options.scriptType = settings.type == "mission" ? 1 : 0;
+    options.scriptType = settings.type == "mission" ? ScriptType::Mission : ScriptType::Thread;
     options.closeGaps = settings.closeGaps;
-    options.encoding = kEncodings.at(settings.encoding);
-    options.language = kLanguages.at(settings.language);
+    options.encoding = SourceOptionsOf(settings).Encoding();
+    options.language = SourceOptionsOf(settings).Language();
     return options;
 }
 
@@ -98,28 +108,6 @@ bool MakePolicy(const ConvertSettings& settings, TextEncoding encoding, ReplaceP
     return true;
 }
 
-bool ToStandardOutput(const std::string& path) {
-    return path.empty() || path == "-";
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-    if (ToStandardOutput(path)) {
-        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        std::cout.flush();
-        if (!std::cout) {
-            PrintError("cannot write to standard output");
-            return false;
-        }
-        return true;
-    }
-    const std::string failure = WriteFileAtomically(path, bytes);
-    if (!failure.empty()) {
-        PrintError(failure);
-        return false;
-    }
-    return true;
-}
-
 // `reportFile` is the report's file when it was streamed there.
 bool WriteReport(const ConvertSettings& settings, const CliHost& host,
                  AtomicFileWriter* reportFile) {
@@ -128,7 +116,7 @@ bool WriteReport(const ConvertSettings& settings, const CliHost& host,
         return true;
     }
     if (reportFile == nullptr) {
-        return WriteBytes(settings.report, host.Report());
+        return WriteOutput(settings.report, host.Report());
     }
     reportFile->Write(host.Report());
     const std::string failure = reportFile->Commit();
@@ -149,7 +137,7 @@ int WriteReportAndResult(const ConvertSettings& settings, const CliHost& host,
         if (!WriteReport(settings, host, reportFile)) {
             return kExitUsage;
         }
-        return WriteBytes(settings.output, host.Result()) ? kExitOk : kExitUsage;
+        return WriteOutput(settings.output, host.Result()) ? kExitOk : kExitUsage;
     }
     auto flushed = std::async(std::launch::async, [resultFile, &host] {
         resultFile->Write(host.Result());
@@ -187,6 +175,11 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
         ->type_name("FILE");
     convert->add_option("-o,--output", settings.output, "Result file (default: standard output)")
         ->type_name("FILE");
+    convert
+        ->add_option("--entry", settings.entry,
+                     "SOURCE is a whole script: convert the entry point with this label (main "
+                     "for the top of the file), as extract and then convert would")
+        ->type_name("LABEL");
     convert
         ->add_option("--keywords", settings.keywords,
                      "The script builder's keywords.txt (default: in the working directory)")
@@ -231,39 +224,32 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
     return convert;
 }
 
-int RunConvertCommand(const ConvertSettings& settings) {
-    const RunOptions options = MakeRunOptions(settings);
-    ReplacePolicy policy;
-    if (!MakePolicy(settings, options.encoding, policy)) {
-        return kExitUsage;
-    }
-    ReferenceTables tables;
-    const std::vector<ReferenceFileFailure> failures = LoadReferenceFiles(
-        tables, ReadReferenceFile(settings.customVariables), ReadReferenceFile(settings.keywords));
-    if (!failures.empty()) {
-        PrintError(failures.front().message);
-        return kExitUsage;
-    }
-    PaddedText bytes;
-    if (!ReadSource(settings.source, bytes)) {
-        return kExitUsage;
-    }
-    // A UTF-8 byte-order mark marks the encoding and is not text: the window leaves it out too.
-    if (options.encoding == TextEncoding::Utf8 && bytes.View().starts_with("\xEF\xBB\xBF")) {
-        bytes.ErasePrefix(3);
-    }
-    const SourceLook look = LookOfSource(bytes.View());
-    const SourceText source = MakeSourceText(std::move(bytes));
+namespace {
 
+// What one run converts, and what its report begins with.
+struct ConversionInput {
+    const ReferenceTables& tables;
+    const SourceText& source;
+    SourceLook look = SourceLook::Text; // of the file as a whole
+    std::vector<ReportEntry> findings;  // the outline's, for an entry point
+    std::vector<int> lineNumbers;       // the file's line behind each line of `source`
+};
+
+int Convert(const ConvertSettings& settings, const RunOptions& options, ReplacePolicy policy,
+            ConversionInput input) {
     CliHost host(std::move(policy),
                  settings.report.empty() ? AppendReadableReportLine : AppendJsonReportLine,
                  options.encoding);
     // The run goes on: the command line asks nobody, but says what looks wrong.
-    if (look != SourceLook::Text) {
-        std::cerr << "scrivane-cli: warning: "
-                  << SourceLookMessage(look, TextEncoding::Utf8, options.language) << '\n';
-        host.OpenReportWith({SourceLookMessage(look, options.encoding, options.language), 1, -1});
+    WarnAboutLook(input.look, options.language);
+    if (input.look != SourceLook::Text) {
+        host.OpenReportWith({SourceLookMessage(input.look, options.encoding, options.language),
+                             ReportLevel::Warning, kNoLine});
     }
+    for (ReportEntry& finding : input.findings) {
+        host.OpenReportWith(std::move(finding));
+    }
+    host.NumberLinesBy(std::move(input.lineNumbers));
     // Report and result files are written while the run goes on, so that the disk has most of
     // them by the end. A failed run leaves its partial result file unused.
     // A device, pipe or inherited stream gets its text only at the end, as standard output
@@ -279,13 +265,61 @@ int RunConvertCommand(const ConvertSettings& settings) {
     }
     AtomicFileWriter* const reportStream = reportFile ? &*reportFile : nullptr;
     try {
-        RunConversion(source, options, tables, host);
+        RunConversion(input.source, options, input.tables, host);
     } catch (const std::exception& error) {
         const bool reported = WriteReport(settings, host, reportStream);
         PrintError(DecodeToUtf8(error.what(), options.encoding));
         return reported ? kExitRunError : kExitUsage;
     }
     return WriteReportAndResult(settings, host, reportStream, resultFile ? &*resultFile : nullptr);
+}
+
+// One entry point of the whole file: its extracted text converted, with the file's lines.
+int ConvertEntry(const ConvertSettings& settings, const RunOptions& options, ReplacePolicy policy) {
+    WholeSource whole;
+    if (const int code = LoadWholeSource(SourceOptionsOf(settings), whole); code != kExitOk) {
+        return code;
+    }
+    const EntryPoint* entry = EntryNamed(whole, settings.source, settings.entry);
+    if (entry == nullptr) {
+        return kExitRunError;
+    }
+    const SourceText source = MakeSourceText(PaddedText(ExtractedText(*whole.source.text, *entry)));
+    ConversionInput input{whole.tables, source, whole.source.look,
+                          EntryFindings(whole.outline, *entry, options.language, options.encoding),
+                          FileLineNumbers(*entry)};
+    return Convert(settings, options, std::move(policy), std::move(input));
+}
+
+} // namespace
+
+std::vector<int> FileLineNumbers(const EntryPoint& entry) {
+    std::vector<int> lines;
+    lines.reserve(entry.reached.size());
+    for (const std::size_t line : entry.reached) {
+        lines.push_back(static_cast<int>(line + 1));
+    }
+    return lines;
+}
+
+int RunConvertCommand(const ConvertSettings& settings) {
+    const RunOptions options = MakeRunOptions(settings);
+    ReplacePolicy policy;
+    if (!MakePolicy(settings, options.encoding, policy)) {
+        return kExitUsage;
+    }
+    if (!settings.entry.empty()) {
+        return ConvertEntry(settings, options, std::move(policy));
+    }
+    const SourceOptions sourceOptions = SourceOptionsOf(settings);
+    ReferenceTables tables;
+    RunSource source;
+    if (!LoadBuilderFiles(sourceOptions, tables) ||
+        !ReadRunSource(settings.source, options.encoding, source)) {
+        return kExitUsage;
+    }
+    return Convert(settings, options, std::move(policy),
+                   {tables, *source.text, source.look, {}, {}});
 }
 
 } // namespace scrivane::cli

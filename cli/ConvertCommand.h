@@ -2,6 +2,8 @@
 // window's settings tab and for the user's answers in the replacement dialog.
 #pragma once
 
+#include "Outline.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ namespace scrivane::cli {
 
 struct ConvertSettings {
     std::string source;
+    std::string entry;  // empty: SOURCE is one thread or mission
     std::string output; // empty or "-": standard output
     std::string keywords = "keywords.txt";
     std::string customVariables = "CustomVariables.ini";
@@ -30,6 +33,9 @@ struct ConvertSettings {
 
 // Declares the verb and its options on `app`; the parsed values land in `settings`.
 CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings);
+
+// The whole file's line behind each line of the entry point's extracted text.
+std::vector<int> FileLineNumbers(const EntryPoint& entry);
 
 // Runs the conversion; returns the process exit code.
 int RunConvertCommand(const ConvertSettings& settings);

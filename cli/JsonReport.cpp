@@ -27,10 +27,10 @@ void AppendJsonReportLine(std::string& out, const ReportEntry& entry, TextEncodi
     // Everything before the message is put together apart and appended at once.
     std::array<char, 64> head{};
     char* at = Put(head.data(), R"({"level":)");
-    at = std::to_chars(at, head.data() + head.size(), entry.level).ptr;
+    at = std::to_chars(at, head.data() + head.size(), static_cast<int>(entry.level)).ptr;
     at = Put(at, R"(,"line":)");
-    at = entry.line > 0 ? std::to_chars(at, head.data() + head.size(), entry.line).ptr
-                        : Put(at, "null");
+    at = IsSourceLine(entry.line) ? std::to_chars(at, head.data() + head.size(), entry.line).ptr
+                                  : Put(at, "null");
     at = Put(at, R"(,"message":")");
     out.append(head.data(), at);
     AppendJsonText(out, entry.message, encoding);
@@ -39,12 +39,13 @@ void AppendJsonReportLine(std::string& out, const ReportEntry& entry, TextEncodi
 
 void AppendReadableReportLine(std::string& out, const ReportEntry& entry, TextEncoding encoding) {
     static constexpr std::array<const char*, 3> kLevelNames = {"info", "warning", "important"};
-    const bool known = entry.level >= 0 && entry.level <= 2;
-    out += known ? kLevelNames[static_cast<std::size_t>(entry.level)] : "level ";
+    const auto level = static_cast<std::size_t>(entry.level);
+    const bool known = level < kLevelNames.size();
+    out += known ? kLevelNames[level] : "level ";
     if (!known) {
-        AppendNumber(out, entry.level);
+        AppendNumber(out, static_cast<int>(level));
     }
-    if (entry.line > 0) {
+    if (IsSourceLine(entry.line)) {
         out += ", line ";
         AppendNumber(out, entry.line);
     }

@@ -1,7 +1,10 @@
 // scrivane-cli: the command-line front end over the lexer and the conversion engine.
 #include "CliCommon.h"
+#include "ConvertAllCommand.h"
 #include "ConvertCommand.h"
+#include "ExtractCommand.h"
 #include "StandardStreams.h"
+#include "ThreadsCommand.h"
 #include "TokensCommand.h"
 #include "Version.h"
 
@@ -13,7 +16,8 @@ namespace {
 
 int Run(int argc, char** argv) {
     using namespace scrivane::cli;
-    CLI::App app{"Scrivane command line: script tokens and thread-to-CLEO conversion"};
+    CLI::App app{"Scrivane command line: script tokens, thread-to-CLEO conversion and the entry "
+                 "points of a whole script"};
     app.set_version_flag("--version", std::string("scrivane-cli ") + scrivane::kVersion);
     app.require_subcommand(1);
 
@@ -27,6 +31,12 @@ int Run(int argc, char** argv) {
 
     ConvertSettings convertSettings;
     auto* convert = AddConvertCommand(app, convertSettings);
+    ThreadsSettings threadsSettings;
+    auto* threads = AddThreadsCommand(app, threadsSettings);
+    ExtractSettings extractSettings;
+    auto* extract = AddExtractCommand(app, extractSettings);
+    ConvertAllSettings convertAllSettings;
+    auto* convertAll = AddConvertAllCommand(app, convertAllSettings);
 
     try {
         app.parse(argc, argv);
@@ -51,6 +61,15 @@ int Run(int argc, char** argv) {
     }
     if (convert->parsed()) {
         return RunConvertCommand(convertSettings);
+    }
+    if (threads->parsed()) {
+        return RunThreadsCommand(threadsSettings);
+    }
+    if (extract->parsed()) {
+        return RunExtractCommand(extractSettings);
+    }
+    if (convertAll->parsed()) {
+        return RunConvertAllCommand(convertAllSettings);
     }
     return kExitOk;
 }

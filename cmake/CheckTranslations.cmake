@@ -26,4 +26,21 @@ if(untranslated)
     string(REPLACE ";" "\n" untranslated "${untranslated}")
     message(FATAL_ERROR "Entries without their English:\n${untranslated}\n${fix}")
 endif()
+# A translator must know what each %1 stands for: a `//:` note before the text says it.
+string(REGEX MATCHALL "<source>[^<]*%[1-9][^<]*</source>[ \n]*<translation"
+    unexplained "${committed}")
+if(unexplained)
+    string(REPLACE ";" "\n" unexplained "${unexplained}")
+    message(FATAL_ERROR "Texts with a %1 but no note for the translator; add a `//: %1: ...` "
+        "line before each, then run update_translations:\n${unexplained}")
+endif()
+# A module's texts take its class's context (tr()) or the one its Texts struct declares with
+# Q_DECLARE_TR_FUNCTIONS; a context typed as a string could drift from the one that looks it up.
+foreach(source IN LISTS SOURCES)
+    file(STRINGS "${source}" typed REGEX "(QCoreApplication::translate|QT_TRANSLATE_NOOP)\\(")
+    if(typed)
+        message(FATAL_ERROR "${source} types a translation context by hand:\n${typed}\n"
+            "Use tr() of its class, or of the file's Texts struct, and QT_TR_NOOP in its scope.")
+    endif()
+endforeach()
 message(STATUS "${name}: every text of the window is translated")

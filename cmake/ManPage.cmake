@@ -24,9 +24,15 @@ endfunction()
 help_text(overview)
 help_text(convert convert)
 help_text(tokens tokens)
+help_text(threads threads)
+help_text(extract extract)
+help_text(convert_all convert-all)
 roff_block(overview "${overview}")
 roff_block(convert "${convert}")
 roff_block(tokens "${tokens}")
+roff_block(threads "${threads}")
+roff_block(extract "${extract}")
+roff_block(convert_all "${convert_all}")
 
 file(WRITE ${OUTPUT}
 ".TH SCRIVANE-CLI 1 \"\" \"scrivane ${VERSION}\" \"User Commands\"
@@ -38,10 +44,22 @@ scrivane-cli \\- convert a script builder's thread or mission to a CLEO script
 .br
 .B scrivane-cli tokens
 [\\fIOPTIONS\\fR] \\fISOURCE\\fR
+.br
+.B scrivane-cli threads
+[\\fIOPTIONS\\fR] \\fIFILE\\fR
+.br
+.B scrivane-cli extract
+[\\fIOPTIONS\\fR] \\fIFILE\\fR \\fB--entry\\fR \\fILABEL\\fR
+.br
+.B scrivane-cli convert-all
+[\\fIOPTIONS\\fR] \\fIFILE\\fR \\fB-d\\fR \\fIDIR\\fR
 .SH DESCRIPTION
 ${overview}.SH CONVERT
 ${convert}.SH TOKENS
-${tokens}.SH SEE ALSO
+${tokens}.SH THREADS
+${threads}.SH EXTRACT
+${extract}.SH CONVERT-ALL
+${convert_all}.SH SEE ALSO
 The window
 .B scrivane
 runs the same conversion; its README is in /usr/share/doc/scrivane.

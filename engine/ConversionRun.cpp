@@ -46,17 +46,18 @@ void RunConversion(const SourceText& source, const RunOptions& options,
     const std::size_t sourceSize = source.Joined()->size();
     run.state.ResultText.reserve(pieceSize > 0 ? 2 * pieceSize
                                                : sourceSize + sourceSize / 8 + 4096);
-    run.Report(run.tx(Text::ScanningCode), 0, -1);
+    run.Report(run.tx(MessageId::ScanningCode), ReportLevel::Information, kNoLine);
     ScanDeclarationsAndVariables(run, source.Joined());
     host.SetProgress(100);
+    ReportUndefinedLabels(run);
 
-    run.Report(run.tx(Text::ScanningTimersAndThreadType), 0, -1);
+    run.Report(run.tx(MessageId::ScanningTimersAndThreadType), ReportLevel::Information, kNoLine);
     ScanTimers(run);
 
-    run.Report(run.tx(Text::FillingVariableList), 0, -1);
+    run.Report(run.tx(MessageId::FillingVariableList), ReportLevel::Information, kNoLine);
     FillVariableTables(run);
 
-    run.Report(run.tx(Text::Converting), 0, -1);
+    run.Report(run.tx(MessageId::Converting), ReportLevel::Information, kNoLine);
     WriteHeaderAndConstants(run);
     WriteLines(run);
     if (host.TakesLineMap()) {

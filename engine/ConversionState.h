@@ -9,6 +9,7 @@
 #include "NameList.h"
 #include "ReferenceTables.h"
 #include "Sanny.h"
+#include "SourceLabels.h"
 #include "SourceLines.h"
 
 #include <cstdint>
@@ -44,7 +45,8 @@ struct ConversionState {
     std::vector<std::pair<std::size_t, std::uint32_t>> ThreadOpcodeLines;
     std::vector<std::int32_t> LocalNumbers;
     std::vector<std::int32_t> GlobalSlots;
-    LocalArrays Arrays; // plain local arrays, for FindEnclosingArray
+    LocalArrays Arrays;  // plain local arrays, for FindEnclosingArray
+    SourceLabels Labels; // found by phase 1's token walk
     bool IsMission = false;
     std::string ResultText;
     std::vector<ResultLine> LineMap; // one entry per result line written so far
@@ -59,7 +61,7 @@ struct RunContext {
     ConversionState state;
     TSynSannySyn lexer;
 
-    void Report(std::string message, int level, int line) {
+    void Report(std::string message, ReportLevel level, int line) {
         host.AddReportEntry(ReportEntry{std::move(message), level, line});
     }
 };

@@ -12,7 +12,8 @@
 
 namespace scrivane {
 
-enum class Text : std::uint8_t {
+// The id of each fixed text, report messages, questions and errors alike.
+enum class MessageId : std::uint8_t {
     // The run's steps.
     ScanningCode,
     ScanningTimersAndThreadType,
@@ -55,6 +56,13 @@ enum class Text : std::uint8_t {
     ChoseReplace,
     ChoseKeep,
     ChoseDelete,
+    // A thread replaced under a name ending in ".cs", which CLEO also starts by itself.
+    CsScriptBefore, // then the script name
+    CsScriptAfter,
+
+    // A label reference that no line defines: "Label @NAME is defined nowhere ...".
+    UndefinedLabelBefore, // then the name
+    UndefinedLabelAfter,
 
     // Mission start: the warning inside a mission and the question.
     MissionInMissionBefore, // then the source line
@@ -82,11 +90,11 @@ enum class Text : std::uint8_t {
     Count // not a text: how many there are
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(Text::Count);
+inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(MessageId::Count);
 
 // The text in UTF-8.
-[[nodiscard]] std::string_view CatalogueText(Text id, TextLanguage language);
+[[nodiscard]] std::string_view CatalogueText(MessageId id, TextLanguage language);
 // The text in `encoding`.
-[[nodiscard]] std::string CatalogueText(Text id, TextLanguage language, TextEncoding encoding);
+[[nodiscard]] std::string CatalogueText(MessageId id, TextLanguage language, TextEncoding encoding);
 
 } // namespace scrivane

@@ -7,8 +7,8 @@
 namespace scrivane {
 
 EngineText::EngineText(TextEncoding encoding, TextLanguage language) {
-    for (std::size_t i = 0; i < kTextCount; ++i) {
-        texts_[i] = CatalogueText(static_cast<Text>(i), language, encoding);
+    for (std::size_t i = 0; i < kMessageCount; ++i) {
+        texts_[i] = CatalogueText(static_cast<MessageId>(i), language, encoding);
     }
 }
 
@@ -26,7 +26,7 @@ std::string JoinText(std::initializer_list<std::string_view> parts) {
 }
 
 std::string IncorrectSymbolMessage(std::string_view text, const EngineText& tx) {
-    return JoinText({tx(Text::NotHexBefore), text, tx(Text::NotHexAfter)});
+    return JoinText({tx(MessageId::NotHexBefore), text, tx(MessageId::NotHexAfter)});
 }
 
 std::string InvalidIntegerMessage(std::string_view text) {
@@ -37,18 +37,19 @@ std::string InvalidIntegerMessage(std::string_view text) {
 }
 
 std::string SlotLimitMessage(std::string_view name, const EngineText& tx) {
-    return JoinText({tx(Text::Variable), name, tx(Text::BeyondSlotLimit)});
+    return JoinText({tx(MessageId::Variable), name, tx(MessageId::BeyondSlotLimit)});
 }
 
 std::string SlotBudgetMessage(std::string_view name, std::int64_t first, std::int64_t last,
                               bool mission, const EngineText& tx) {
-    const std::string& usable = tx(mission ? Text::MissionSlotsOnly : Text::ThreadSlotsOnly);
+    const std::string& usable =
+        tx(mission ? MessageId::MissionSlotsOnly : MessageId::ThreadSlotsOnly);
     if (first == last) {
-        return JoinText(
-            {tx(Text::Variable), name, tx(Text::FallsInSlot), std::to_string(first), usable});
+        return JoinText({tx(MessageId::Variable), name, tx(MessageId::FallsInSlot),
+                         std::to_string(first), usable});
     }
-    return JoinText({tx(Text::Variable), name, tx(Text::FallsInSlots), std::to_string(first), "..",
-                     std::to_string(last), usable});
+    return JoinText({tx(MessageId::Variable), name, tx(MessageId::FallsInSlots),
+                     std::to_string(first), "..", std::to_string(last), usable});
 }
 
 std::int32_t StrToInt(std::string_view text) {

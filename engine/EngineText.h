@@ -18,12 +18,12 @@ public:
     // Every text is converted here, once per run however many report entries repeat it.
     EngineText(TextEncoding encoding, TextLanguage language);
 
-    [[nodiscard]] const std::string& operator()(Text id) const {
+    [[nodiscard]] const std::string& operator()(MessageId id) const {
         return texts_[static_cast<std::size_t>(id)];
     }
 
 private:
-    std::array<std::string, kTextCount> texts_;
+    std::array<std::string, kMessageCount> texts_;
 };
 
 // The parts one after another, in one allocation: report messages are made for thousands of

@@ -2,6 +2,7 @@
 
 #include "EngineErrors.h"
 #include "EngineText.h"
+#include "Opcodes.h"
 
 namespace scrivane {
 namespace {
@@ -57,21 +58,21 @@ std::uint32_t LineOpcodeOf(std::string_view line, const ReferenceTables& tables,
                            const EngineText& tx) {
     const std::size_t p = SkipLineLead(line, 1);
     if (p + 1 > line.size()) {
-        return 0;
+        return kNoOpcode;
     }
     const char c = line[p - 1];
     if (c == '0' || c == '8') {
-        return HasOpcodeForm(line, p) ? KnownHexValue(line.substr(p - 1, 4)) : 0;
+        return HasOpcodeForm(line, p) ? KnownHexValue(line.substr(p - 1, 4)) : kNoOpcode;
     }
     if (!IsWordStart(c)) {
-        return 0;
+        return kNoOpcode;
     }
     std::size_t end = p;
     while (end < line.size() && IsWordChar(line[end])) {
         ++end;
     }
     const std::string_view opcode = tables.KeywordOpcode(line.substr(p - 1, end - p + 1));
-    return opcode.empty() ? 0 : HexToInt(opcode, tx);
+    return opcode.empty() ? kNoOpcode : HexToInt(opcode, tx);
 }
 
 } // namespace scrivane

@@ -10,8 +10,8 @@
 
 namespace scrivane {
 
-// The opcode of `line`, or 0 when it starts with neither form. Throws EIncorrectSymbol when a
-// command word's opcode text in the keyword table is not hexadecimal.
+// The opcode of `line`, or kNoOpcode when it starts with neither form. Throws EIncorrectSymbol when
+// a command word's opcode text in the keyword table is not hexadecimal.
 std::uint32_t LineOpcodeOf(std::string_view line, const ReferenceTables& tables,
                            const EngineText& tx);
 

@@ -1,6 +1,7 @@
 #include "OpcodeSubstitution.h"
 
 #include "LineOpcode.h"
+#include "Opcodes.h"
 
 namespace scrivane {
 namespace {
@@ -44,13 +45,23 @@ std::string CustomThreadLine(std::string_view name, std::string_view rest) {
 }
 
 // Three lines: what was found on which source line, the line itself, and why it is asked.
-std::string QuestionExplanation(const RunContext& run, Text found, int n, std::string_view line,
-                                Text why) {
+std::string QuestionExplanation(const RunContext& run, MessageId found, int n,
+                                std::string_view line, MessageId why) {
     return JoinText({run.tx(found), std::to_string(n), "):\r\n", line, "\r\n", run.tx(why)});
 }
 
+// CLEO starts every .cs file of its folder when the game starts, so a thread that the script
+// starts under such a name also runs on its own.
+void ReportCsScript(RunContext& run, std::string_view name, int n) {
+    if (name.size() >= 3 && SameText(name.substr(name.size() - 3), ".cs")) {
+        run.Report(
+            JoinText({run.tx(MessageId::CsScriptBefore), name, run.tx(MessageId::CsScriptAfter)}),
+            ReportLevel::Warning, n);
+    }
+}
+
 LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
-    run.Report(run.tx(Text::FoundOpcode) + line, 0, -1);
+    run.Report(run.tx(MessageId::FoundOpcode) + line, ReportLevel::Information, kNoLine);
     const std::string label(LabelNameOf(line));
     const std::string key = UpperKey(label);
     ThreadDecisions& names = run.state.ThreadNames;
@@ -58,43 +69,45 @@ LineChange SubstituteThreadCreation(RunContext& run, std::string& line, int n) {
     if (const auto it = names.storedName.find(key);
         it != names.storedName.end() && !it->second.empty()) {
         line = CustomThreadLine(it->second, StripOpcodeAndLabel(line, run.tables));
-        run.Report(run.tx(Text::OpcodeReplaced), 0, n);
+        run.Report(run.tx(MessageId::OpcodeReplaced), ReportLevel::Information, n);
+        ReportCsScript(run, it->second, n);
         return LineChange::Replaced;
     }
     if (const auto it = names.storedDecision.find(key); it != names.storedDecision.end()) {
         if (it->second == rcKeep) {
-            run.Report(run.tx(Text::OpcodeKept), 0, n);
+            run.Report(run.tx(MessageId::OpcodeKept), ReportLevel::Information, n);
             return LineChange::Kept;
         }
         line.clear();
-        run.Report(run.tx(Text::OpcodeDeleted), 0, n);
+        run.Report(run.tx(MessageId::OpcodeDeleted), ReportLevel::Information, n);
         return LineChange::Deleted;
     }
 
     ReplaceQuestion q;
     q.showDelete = true;
-    q.nameLabel = run.tx(Text::ScriptNameLabel);
-    q.explanation =
-        QuestionExplanation(run, Text::ThreadCreationFound, n, line, Text::ThreadCreationWhy);
+    q.nameLabel = run.tx(MessageId::ScriptNameLabel);
+    q.explanation = QuestionExplanation(run, MessageId::ThreadCreationFound, n, line,
+                                        MessageId::ThreadCreationWhy);
     q.proposedName = label + ".cs";
     q.label = label;
     q.line = n;
-    q.caption = run.tx(Text::ThreadCreationCaption);
+    q.caption = run.tx(MessageId::ThreadCreationCaption);
     const ReplaceAnswer answer = run.host.AskReplace(q);
     names.storedName.try_emplace(key, answer.choice == rcReplace ? answer.name : std::string());
     switch (answer.choice) {
     case rcReplace:
         line = CustomThreadLine(answer.name, StripOpcodeAndLabel(line, run.tables));
-        run.Report(run.tx(Text::ChoseReplace), 0, n);
+        run.Report(run.tx(MessageId::ChoseReplace), ReportLevel::Information, n);
+        ReportCsScript(run, answer.name, n);
         return LineChange::Replaced;
     case rcKeep:
         names.storedDecision.try_emplace(key, rcKeep);
-        run.Report(run.tx(Text::ChoseKeep), 0, n);
+        run.Report(run.tx(MessageId::ChoseKeep), ReportLevel::Information, n);
         return LineChange::Kept;
     case rcDelete:
         names.storedDecision.try_emplace(key, rcDelete);
         line.clear();
-        run.Report(run.tx(Text::ChoseDelete), 0, n);
+        run.Report(run.tx(MessageId::ChoseDelete), ReportLevel::Information, n);
         return LineChange::Deleted;
     }
     return LineChange::Kept;
@@ -104,16 +117,16 @@ LineChange SubstituteMissionStart(RunContext& run, std::string& line, int n) {
     if (run.state.IsMission) {
         run.host.StartReportAlert();
         run.host.WarningBeep();
-        run.Report(JoinText({run.tx(Text::MissionInMissionBefore), line,
-                             run.tx(Text::MissionInMissionAfter)}),
-                   1, n);
+        run.Report(JoinText({run.tx(MessageId::MissionInMissionBefore), line,
+                             run.tx(MessageId::MissionInMissionAfter)}),
+                   ReportLevel::Warning, n);
         return LineChange::Unchanged;
     }
     ReplaceQuestion q;
-    q.caption = run.tx(Text::MissionStartCaption);
+    q.caption = run.tx(MessageId::MissionStartCaption);
     q.explanation =
-        QuestionExplanation(run, Text::MissionStartFound, n, line, Text::MissionStartWhy);
-    q.nameLabel = run.tx(Text::MissionNameLabel);
+        QuestionExplanation(run, MessageId::MissionStartFound, n, line, MessageId::MissionStartWhy);
+    q.nameLabel = run.tx(MessageId::MissionNameLabel);
     q.showDelete = false;
     q.proposedName = "Mission";
     q.selectReplace = true;
@@ -169,23 +182,24 @@ std::string StripOpcodeAndLabel(std::string_view line, const ReferenceTables& ta
 }
 
 bool IsThreadOpcode(std::uint32_t opcode) {
-    return opcode == 0x004E || opcode == 0x004F || opcode == 0x00D7 || opcode == 0x0417;
+    return opcode == kEndThread || opcode == kCreateThread || opcode == kCreateThreadWb ||
+           opcode == kStartMission;
 }
 
 LineChange SubstituteThreadOpcodes(RunContext& run, std::uint32_t opcode, std::string& line,
                                    std::size_t index) {
     const int n = static_cast<int>(index + 1);
     switch (opcode) {
-    case 0x004E:
+    case kEndThread:
         if (run.state.IsMission) {
             return LineChange::Unchanged;
         }
         line = "0A93: end_custom_thread";
         return LineChange::Replaced;
-    case 0x004F:
-    case 0x00D7:
+    case kCreateThread:
+    case kCreateThreadWb:
         return SubstituteThreadCreation(run, line, n);
-    case 0x0417:
+    case kStartMission:
         return SubstituteMissionStart(run, line, n);
     default:
         return LineChange::Unchanged;

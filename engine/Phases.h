@@ -9,9 +9,12 @@
 
 namespace scrivane {
 
-// Phase 1: walks the tokens of `sourceText` and collects variables and declared arrays.
+// Phase 1: walks the tokens of `sourceText` and collects variables, declared arrays and labels.
 void ScanDeclarationsAndVariables(RunContext& run,
                                   const std::shared_ptr<const PaddedText>& sourceText);
+
+// After phase 1: a finding for each label reference that no line of the source defines.
+void ReportUndefinedLabels(RunContext& run);
 
 // Phase 2: timers, status texts, the thread type, and the lines whose opcode the output
 // substitutes.

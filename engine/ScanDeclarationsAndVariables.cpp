@@ -1,6 +1,7 @@
 // Phase 1: every variable token counts; `var` ... `end` blocks add arrays with slot counts.
 #include "AsciiCase.h"
 #include "Phases.h"
+#include "SourceLabels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,10 +47,11 @@ bool HoldsLineBreak(const TSynSannySyn& lexer) {
 class DeclarationScanner {
 public:
     DeclarationScanner(RunContext& run, std::int64_t length)
-        : run_(run), lexer_(run.lexer), length_(length) {}
+        : run_(run), lexer_(run.lexer), length_(length), labels_(run.source) {}
 
-    // Walks the tokens to the end of the text.
-    void Walk() {
+    // Walks the tokens to the end of the text; the labels are gathered on the way.
+    SourceLabels Walk() {
+        labels_.Take(lexer_, rsNone);
         while (!lexer_.GetEol()) {
             run_.host.CheckForStop();
             const TokenKind kind = lexer_.GetTokenKindValue();
@@ -59,13 +61,23 @@ public:
                 ReadDeclarationBlock();
             }
             UpdateProgress();
-            lexer_.Next();
+            Next();
         }
+        return labels_.Finish();
     }
 
 private:
     [[nodiscard]] const EngineText& tx() const { return run_.tx; }
-    void Report(std::string message, int level) { run_.Report(std::move(message), level, -1); }
+
+    // Every token the walk passes goes through here, so the label scan sees each once.
+    void Next() {
+        const std::intptr_t rangeBefore = lexer_.GetRange();
+        lexer_.Next();
+        labels_.Take(lexer_, rangeBefore);
+    }
+    void Report(std::string message, ReportLevel level) {
+        run_.Report(std::move(message), level, kNoLine);
+    }
 
     // The percentage only grows with the position, so it is recomputed, and reported, only once
     // the position reaches the next point where the rounded value changes.
@@ -86,17 +98,17 @@ private:
             if (k != tkComment && k != tkSpace && k != tkUnknown) {
                 return;
             }
-            lexer_.Next();
+            Next();
         }
     }
 
     void ReadDeclarationBlock() {
         for (;;) {
             if (lexer_.GetEol()) {
-                Report(tx()(Text::MissingEndAfterVar), 2);
+                Report(tx()(MessageId::MissingEndAfterVar), ReportLevel::Important);
                 return;
             }
-            lexer_.Next();
+            Next();
             const std::string_view name = lexer_.TokenView();
             if (lexer_.GetTokenKindValue() == tkVar && ReadDeclaration(name)) {
                 continue;
@@ -105,9 +117,9 @@ private:
                 if (lexer_.TokenView() == "end") {
                     return;
                 }
-                Report(JoinText({tx()(Text::StrayKeywordBefore), lexer_.TokenView(),
-                                 tx()(Text::StrayKeywordAfter)}),
-                       1);
+                Report(JoinText({tx()(MessageId::StrayKeywordBefore), lexer_.TokenView(),
+                                 tx()(MessageId::StrayKeywordAfter)}),
+                       ReportLevel::Warning);
             }
         }
     }
@@ -115,10 +127,10 @@ private:
     // Reads the rest of a declaration after its variable. Returns true when an array was
     // registered and the rest of its line skipped, so the keyword check does not follow.
     bool ReadDeclaration(std::string_view name) {
-        lexer_.Next();
+        Next();
         SkipNoiseTokens();
         if (lexer_.TokenView() == ":") {
-            lexer_.Next();
+            Next();
             SkipNoiseTokens();
         }
         if (lexer_.GetTokenKindValue() != tkIdentifier) {
@@ -128,7 +140,7 @@ private:
             RegisterByKind(name);
             return false;
         }
-        lexer_.Next();
+        Next();
         SkipNoiseTokens();
         if (lexer_.GetTokenKindValue() != tkNumber) {
             return false;
@@ -137,7 +149,7 @@ private:
         RegisterArrayByKind(name, count * SizeOfKind(lexer_.GetVarKind()));
         // The rest of the line is ignored: up to the first token holding a line break.
         while (!lexer_.GetEol() && !HoldsLineBreak(lexer_)) {
-            lexer_.Next();
+            Next();
         }
         return true;
     }
@@ -167,8 +179,11 @@ private:
         const std::size_t before = list.size();
         list.Add(name, size);
         if (list.size() != before) {
-            const Text lead = global ? Text::FoundGlobalVariable : Text::FoundLocalVariable;
-            Report(JoinText({tx()(lead), name, tx()(Text::VariableSize), std::to_string(size)}), 0);
+            const MessageId lead =
+                global ? MessageId::FoundGlobalVariable : MessageId::FoundLocalVariable;
+            Report(
+                JoinText({tx()(lead), name, tx()(MessageId::VariableSize), std::to_string(size)}),
+                ReportLevel::Information);
         }
     }
 
@@ -179,16 +194,17 @@ private:
         auto& flags = global ? run_.state.GlobalArrayFlags : run_.state.LocalArrayFlags;
         flags.resize(std::max(flags.size(), index + 1));
         flags[index] = true;
-        const Text lead = global ? Text::FoundGlobalArray : Text::FoundLocalArray;
-        Report(JoinText({tx()(lead), name, tx()(Text::ArraySize), std::to_string(slots),
-                         tx()(Text::ArraySlots)}),
-               0);
+        const MessageId lead = global ? MessageId::FoundGlobalArray : MessageId::FoundLocalArray;
+        Report(JoinText({tx()(lead), name, tx()(MessageId::ArraySize), std::to_string(slots),
+                         tx()(MessageId::ArraySlots)}),
+               ReportLevel::Information);
     }
 
     RunContext& run_;
     TSynSannySyn& lexer_;
     std::int64_t length_;
     std::int64_t nextChange_ = 0;
+    SourceLabelScan labels_;
 };
 
 } // namespace
@@ -197,7 +213,8 @@ void ScanDeclarationsAndVariables(RunContext& run,
                                   const std::shared_ptr<const PaddedText>& sourceText) {
     run.lexer.ResetRange();
     run.lexer.SetLine(sourceText, 1);
-    DeclarationScanner(run, static_cast<std::int64_t>(sourceText->size())).Walk();
+    run.state.Labels =
+        DeclarationScanner(run, static_cast<std::int64_t>(sourceText->size())).Walk();
 }
 
 } // namespace scrivane

@@ -2,6 +2,7 @@
 // markers decide the thread type when auto-detection is on.
 #include "LineOpcode.h"
 #include "OpcodeSubstitution.h"
+#include "Opcodes.h"
 #include "Phases.h"
 
 #include <array>
@@ -33,12 +34,12 @@ constexpr std::array<std::string_view, 21> kStatusTextGlobals = {
     "$6988", "$7238", "$7247", "$7250", "$7302", "$7315", "$1797"};
 
 struct ReplacementKind {
-    Text tooMany;
-    Text found;
+    MessageId tooMany;
+    MessageId found;
 };
 
-constexpr ReplacementKind kTimers{Text::TooManyTimers, Text::FoundTimer};
-constexpr ReplacementKind kStatusTexts{Text::TooManyStatusTexts, Text::FoundStatusText};
+constexpr ReplacementKind kTimers{MessageId::TooManyTimers, MessageId::FoundTimer};
+constexpr ReplacementKind kStatusTexts{MessageId::TooManyStatusTexts, MessageId::FoundStatusText};
 
 class TimerScanner {
 public:
@@ -59,24 +60,17 @@ private:
         if (IsThreadOpcode(opcode)) {
             st_.ThreadOpcodeLines.emplace_back(i, opcode);
         }
-        switch (opcode) {
-        case 0x0070:
-        case 0x00D8:
+        switch (GroupOf(opcode)) {
+        case OpcodeGroup::MissionMarker:
             missionMarker_ = true;
             break;
-        case 0x014E:
-        case 0x014F:
-        case 0x03C3:
-        case 0x0890:
+        case OpcodeGroup::Timer:
             Map(st_.TimerMap, kTimerGlobals, kTimers, line, lineNumber);
             break;
-        case 0x0151:
-        case 0x03C4:
-        case 0x04F7:
-        case 0x059C:
+        case OpcodeGroup::StatusText:
             Map(st_.StatusTextMap, kStatusTextGlobals, kStatusTexts, line, lineNumber);
             break;
-        default:
+        case OpcodeGroup::Other:
             break;
         }
     }
@@ -89,14 +83,14 @@ private:
             return;
         }
         if (map.size() >= globals.size()) {
-            run_.Report(run_.tx(kind.tooMany), 2, lineNumber);
+            run_.Report(run_.tx(kind.tooMany), ReportLevel::Important, lineNumber);
             return;
         }
         const std::string_view replacement = globals[map.size()];
         map.Add(name, std::string(replacement));
-        run_.Report(JoinText({run_.tx(kind.found), name, run_.tx(Text::WillBeReplacedBy),
+        run_.Report(JoinText({run_.tx(kind.found), name, run_.tx(MessageId::WillBeReplacedBy),
                               replacement, "."}),
-                    0, lineNumber);
+                    ReportLevel::Information, lineNumber);
     }
 
     RunContext& run_;
@@ -110,8 +104,10 @@ void ScanTimers(RunContext& run) {
     TimerScanner scanner(run);
     scanner.Scan();
     ConversionState& st = run.state;
-    st.IsMission = run.options.autoDetect ? scanner.MissionMarker() : run.options.scriptType == 1;
-    run.Report(run.tx(st.IsMission ? Text::ThreadTypeMission : Text::ThreadTypePlain), 0, -1);
+    st.IsMission = run.options.autoDetect ? scanner.MissionMarker()
+                                          : run.options.scriptType == ScriptType::Mission;
+    run.Report(run.tx(st.IsMission ? MessageId::ThreadTypeMission : MessageId::ThreadTypePlain),
+               ReportLevel::Information, kNoLine);
 }
 
 } // namespace scrivane

@@ -35,8 +35,8 @@ private:
         }
         const std::int64_t last = *first + size - 1;
         if (last >= budget_) {
-            run_.Report(SlotBudgetMessage(name, *first, last, run_.state.IsMission, run_.tx), 2,
-                        -1);
+            run_.Report(SlotBudgetMessage(name, *first, last, run_.state.IsMission, run_.tx),
+                        ReportLevel::Important, kNoLine);
         }
     }
 

@@ -6,7 +6,7 @@
 
 namespace scrivane {
 
-// Once the slot table is filled: one entry (level 2, no line) per local, in list order, then per
+// Once the slot table is filled: one important entry (no line) per local, in list order, then per
 // global, whose last slot lies beyond the script's slots. Left out: variables of no slots,
 // the locals "32@" and "33@", a local inside an array with gaps closed (no number of its
 // own), timer and status-text globals.

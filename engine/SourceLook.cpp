@@ -36,18 +36,18 @@ SourceLook LookOfSource(std::string_view bytes) {
 }
 
 std::string SourceLookMessage(SourceLook look, TextEncoding encoding, TextLanguage language) {
-    Text id = Text::SourceEmpty;
+    MessageId id = MessageId::SourceEmpty;
     switch (look) {
     case SourceLook::Text:
         return {};
     case SourceLook::Empty:
-        id = Text::SourceEmpty;
+        id = MessageId::SourceEmpty;
         break;
     case SourceLook::NulBytes:
-        id = Text::SourceNulBytes;
+        id = MessageId::SourceNulBytes;
         break;
     case SourceLook::ControlBytes:
-        id = Text::SourceControlBytes;
+        id = MessageId::SourceControlBytes;
         break;
     }
     return CatalogueText(id, language, encoding);

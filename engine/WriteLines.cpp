@@ -1,6 +1,7 @@
 // Phase 4 after the header: every source line is substituted, rewritten and appended.
 #include "LineRewriter.h"
 #include "OpcodeSubstitution.h"
+#include "Opcodes.h"
 #include "Phases.h"
 
 namespace scrivane {
@@ -37,14 +38,14 @@ public:
         const auto number = static_cast<std::int32_t>(i + 1);
         if (substitute == nullptr) {
             const bool changed = AppendRewritten(run_, run_.source.Line(i), out_);
-            Map(ResultLine{number, 0, RewriteOutcome(changed)});
+            Map(ResultLine{number, kNoOpcode, RewriteOutcome(changed)});
             return;
         }
         line_.assign(run_.source.Line(i));
         const LineChange change = SubstituteThreadOpcodes(run_, *substitute, line_, i);
         const bool changed = AppendRewritten(run_, line_, out_);
         if (change == LineChange::Unchanged) {
-            Map(ResultLine{number, 0, RewriteOutcome(changed)});
+            Map(ResultLine{number, kNoOpcode, RewriteOutcome(changed)});
         } else {
             Map(ResultLine{number, static_cast<std::uint16_t>(*substitute), change});
         }

@@ -2,8 +2,12 @@
 # Installs the Debian 12 packages that building, running and testing Scrivane need.
 # Does nothing when they are all present; uses sudo when not run as root.
 set -euo pipefail
+# The sources are formatted as this clang-format formats them; `make format-check` refuses
+# another version, whose rules differ.
+clang_format_version=14
 packages=(
-    build-essential cmake clang libclang-rt-14-dev clang-format clang-tidy
+    build-essential cmake clang libclang-rt-14-dev "clang-format-$clang_format_version"
+    clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
     qt6-base-dev libqscintilla2-qt6-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev
     xvfb xauth imagemagick fonts-dejavu-core

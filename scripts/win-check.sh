@@ -3,7 +3,7 @@
 # mingw-w64 (preset windows, build-win/), runs the tests under Wine in a fresh prefix under /tmp,
 # then runs every golden case through scrivane-cli.exe under Wine and compares its exit code,
 # result and report byte for byte with the Linux program's on the same case and with the case's
-# expected files.
+# expected files, and the whole scripts of the outline cases (threads, convert-all) with Linux.
 # Usage: scripts/win-check.sh [LINUX_BUILD_DIR]   (the Linux build must hold cli/scrivane-cli)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -81,6 +81,36 @@ for case_dir in "$root"/tests/golden/cases/*/; do
     fi
 done
 echo "win-check: $((cases - failed)) of $cases golden cases give the Linux bytes under Wine"
+
+# The whole scripts of the outline cases: their table, JSON and every converted file.
+outline_builder="$root/tests/golden/outline/builder"
+run_outline() {
+    local case_dir="$1" out="$2"
+    shift 2
+    local files=(--keywords "$outline_builder/keywords.txt"
+                 --custom-variables "$outline_builder/CustomVariables.ini")
+    mkdir -p "$out"
+    (cd "$case_dir" && "$@" threads source.txt "${files[@]}" >"$out/threads.txt" &&
+        "$@" threads source.txt --json "${files[@]}" >"$out/threads.json" &&
+        { "$@" convert-all source.txt -d "$out/all" "${files[@]}" >"$out/all.txt" || true; }) \
+        2>"$out/stderr"
+}
+outline_failed=0
+outline_cases=0
+for case_dir in "$root"/tests/golden/outline/cases/*/; do
+    case_dir="${case_dir%/}"
+    name="$(basename "$case_dir")"
+    outline_cases=$((outline_cases + 1))
+    run_outline "$case_dir" "$work/outline-linux/$name" "$linux_cli"
+    run_outline "$case_dir" "$work/outline-windows/$name" wine "$windows_cli"
+    if ! diff -r "$work/outline-linux/$name" "$work/outline-windows/$name" >/dev/null; then
+        outline_failed=$((outline_failed + 1))
+        echo "win-check: outline $name differs from Linux" >&2
+    fi
+done
+echo "win-check: $((outline_cases - outline_failed)) of $outline_cases whole scripts give the" \
+    "Linux bytes under Wine"
+failed=$((failed + outline_failed))
 echo "win-check: $(stat -c %s "$windows_cli") bytes in scrivane-cli.exe;" \
     "$((SECONDS - started)) s in all"
 [ "$failed" -eq 0 ]

@@ -9,6 +9,11 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SourceLookQuestion)
+};
+
 const QString kBoxName = QStringLiteral("SourceLookBox");
 
 } // namespace
@@ -19,18 +24,18 @@ QString SourceLookText(SourceLook look) {
 
 bool AskConvertAnyway(QWidget* parent, SourceLook look) {
     return look == SourceLook::Text ||
-           AskYesNo(
-               parent, kBoxName,
-               QCoreApplication::translate("SourceLookQuestion", "%1.\nВсё равно преобразовать?")
-                   .arg(SourceLookText(look)));
+           AskYesNo(parent, kBoxName,
+                    //: %1: why the source does not look like source code, a sentence without its
+                    //: full stop
+                    Texts::tr("%1.\nВсё равно преобразовать?").arg(SourceLookText(look)));
 }
 
 bool AskOpenAnyway(QWidget* parent, const QString& path, SourceLook look) {
     return look == SourceLook::Text ||
            AskYesNo(parent, kBoxName,
-                    QCoreApplication::translate(
-                        "SourceLookQuestion",
-                        "Файл \"%1\" не похож на исходный код.\n%2.\nВсё равно открыть?")
+                    //: %1: the file's path; %2: why it does not look like source code, a sentence
+                    //: without its full stop
+                    Texts::tr("Файл \"%1\" не похож на исходный код.\n%2.\nВсё равно открыть?")
                         .arg(QDir::toNativeSeparators(path), SourceLookText(look)));
 }
 

@@ -15,6 +15,11 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WineBuilderLink)
+};
+
 QString BridgeName() {
     return QString::fromLatin1(bridge::kProgramName);
 }
@@ -106,13 +111,11 @@ TWineBuilderLink::~TWineBuilderLink() {
 
 QString TWineBuilderLink::Unavailable() const {
     if (setup_.wine.isEmpty()) {
-        return QCoreApplication::translate(
-            "WineBuilderLink", "не найдена программа wine (её путь можно указать в переменной "
-                               "окружения SCRIVANE_WINE)");
+        return Texts::tr("не найдена программа wine (её путь можно указать в переменной "
+                         "окружения SCRIVANE_WINE)");
     }
     if (!QFileInfo::exists(setup_.bridge)) {
-        return QCoreApplication::translate("WineBuilderLink", "не найдена программа ") +
-               QDir::toNativeSeparators(setup_.bridge);
+        return Texts::tr("не найдена программа ") + QDir::toNativeSeparators(setup_.bridge);
     }
     return {};
 }
@@ -155,9 +158,10 @@ void TWineBuilderLink::Enqueue(Run run) {
         return;
     }
     if (!PrefixMade(setup_.prefix)) {
-        Answer(run, BuilderOutcome::NoBuilder,
-               QCoreApplication::translate("WineBuilderLink", " (префикс Wine %1 не создан)")
-                   .arg(QDir::toNativeSeparators(setup_.prefix)));
+        Answer(
+            run, BuilderOutcome::NoBuilder,
+            //: %1: the path of the Wine prefix folder; the text follows "SB не найден"
+            Texts::tr(" (префикс Wine %1 не создан)").arg(QDir::toNativeSeparators(setup_.prefix)));
         return;
     }
     runs_.push_back(std::move(run));
@@ -177,34 +181,26 @@ void TWineBuilderLink::StartFront() {
 void TWineBuilderLink::Finished(int exitCode, QProcess::ExitStatus status) {
     if (timedOut_) {
         const double seconds = static_cast<double>(setup_.timeout.count()) / 1000.0;
-        EndFront(BuilderOutcome::TimedOut,
-                 BridgeName() + QCoreApplication::translate("WineBuilderLink", " не ответила за ") +
-                     QLocale().toString(seconds) +
-                     QCoreApplication::translate("WineBuilderLink", " с"));
+        EndFront(BuilderOutcome::TimedOut, BridgeName() + Texts::tr(" не ответила за ") +
+                                               QLocale().toString(seconds) + Texts::tr(" с"));
     } else if (status == QProcess::CrashExit) {
-        EndFront(BuilderOutcome::Unreachable,
-                 BridgeName() +
-                     QCoreApplication::translate("WineBuilderLink", " завершилась аварийно"));
+        EndFront(BuilderOutcome::Unreachable, BridgeName() + Texts::tr(" завершилась аварийно"));
     } else if (exitCode == bridge::kExitDone) {
         EndFront(BuilderOutcome::Done, {});
     } else if (exitCode == bridge::kExitNoBuilder) {
         EndFront(BuilderOutcome::NoBuilder,
-                 QCoreApplication::translate("WineBuilderLink", " в префиксе Wine ") +
-                     QDir::toNativeSeparators(setup_.prefix));
+                 Texts::tr(" в префиксе Wine ") + QDir::toNativeSeparators(setup_.prefix));
     } else if (exitCode == bridge::kExitNoText) {
         EndFront(BuilderOutcome::NoText, {});
     } else {
         EndFront(BuilderOutcome::Unreachable,
-                 BridgeName() +
-                     QCoreApplication::translate("WineBuilderLink", " завершилась с кодом ") +
-                     QString::number(exitCode));
+                 BridgeName() + Texts::tr(" завершилась с кодом ") + QString::number(exitCode));
     }
 }
 
 void TWineBuilderLink::FailedToStart() {
     EndFront(BuilderOutcome::Unreachable,
-             QCoreApplication::translate("WineBuilderLink", "не удалось запустить ") +
-                 QDir::toNativeSeparators(setup_.wine));
+             Texts::tr("не удалось запустить ") + QDir::toNativeSeparators(setup_.wine));
 }
 
 void TWineBuilderLink::EndFront(BuilderOutcome outcome, const QString& detail) {

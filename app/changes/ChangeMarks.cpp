@@ -3,6 +3,7 @@
 #include "changes/LineMapIndex.h"
 #include "editor/CodeEditor.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <array>
@@ -21,22 +22,27 @@ struct ChangeKind {
     const char* name; // translated when shown
 };
 
-const std::array<ChangeKind, 4> kKinds = {{
-    {LineChange::Rewritten, QsciScintilla::SmallRectangle, QColor(0x3A, 0x6E, 0xC8),
-     QT_TRANSLATE_NOOP("scrivane::TChangeMarks", "Переписана: переменные заменены")},
-    {LineChange::Replaced, QsciScintilla::RightArrow, QColor(0xE0, 0x80, 0x10),
-     QT_TRANSLATE_NOOP("scrivane::TChangeMarks", "Заменена")},
-    {LineChange::Kept, QsciScintilla::Circle, QColor(0x2E, 0x9A, 0x3C),
-     QT_TRANSLATE_NOOP("scrivane::TChangeMarks", "Оставлена")},
-    {LineChange::Deleted, QsciScintilla::Minus, QColor(0xD0, 0x20, 0x20),
-     QT_TRANSLATE_NOOP("scrivane::TChangeMarks", "Удалена")},
-}};
+// The one translation context of this file's texts, with the table of them that it translates.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChangeMarks)
+public:
+    static inline const std::array<ChangeKind, 4> kKinds = {{
+        {LineChange::Rewritten, QsciScintilla::SmallRectangle, QColor(0x3A, 0x6E, 0xC8),
+         QT_TR_NOOP("Переписана: переменные заменены")},
+        {LineChange::Replaced, QsciScintilla::RightArrow, QColor(0xE0, 0x80, 0x10),
+         QT_TR_NOOP("Заменена")},
+        {LineChange::Kept, QsciScintilla::Circle, QColor(0x2E, 0x9A, 0x3C),
+         QT_TR_NOOP("Оставлена")},
+        {LineChange::Deleted, QsciScintilla::Minus, QColor(0xD0, 0x20, 0x20),
+         QT_TR_NOOP("Удалена")},
+    }};
+};
 
-constexpr unsigned kChangeMask = (1U << kKinds.size()) - 1;
+constexpr unsigned kChangeMask = (1U << Texts::kKinds.size()) - 1;
 
 int MarkerOf(LineChange change) {
-    for (std::size_t at = 0; at < kKinds.size(); ++at) {
-        if (kKinds.at(at).change == change) {
+    for (std::size_t at = 0; at < Texts::kKinds.size(); ++at) {
+        if (Texts::kKinds.at(at).change == change) {
             return static_cast<int>(at);
         }
     }
@@ -47,16 +53,16 @@ void SetUpMargin(TCodeEditor& editor) {
     editor.setMarginType(kChangeMargin, QsciScintilla::SymbolMargin);
     editor.setMarginMarkerMask(kChangeMargin, static_cast<int>(kChangeMask));
     editor.setMarginWidth(kChangeMargin, kChangeMarginWidth);
-    for (std::size_t at = 0; at < kKinds.size(); ++at) {
+    for (std::size_t at = 0; at < Texts::kKinds.size(); ++at) {
         const int marker = static_cast<int>(at);
-        editor.markerDefine(kKinds.at(at).symbol, marker);
-        editor.setMarkerBackgroundColor(kKinds.at(at).colour, marker);
-        editor.setMarkerForegroundColor(kKinds.at(at).colour, marker);
+        editor.markerDefine(Texts::kKinds.at(at).symbol, marker);
+        editor.setMarkerBackgroundColor(Texts::kKinds.at(at).colour, marker);
+        editor.setMarkerForegroundColor(Texts::kKinds.at(at).colour, marker);
     }
 }
 
 void ClearMarks(TCodeEditor& editor) {
-    for (std::size_t at = 0; at < kKinds.size(); ++at) {
+    for (std::size_t at = 0; at < Texts::kKinds.size(); ++at) {
         editor.markerDeleteAll(static_cast<int>(at));
     }
 }
@@ -84,11 +90,13 @@ QString ChangeTip(const ResultLine& line) {
     if (marker < 0) {
         return {};
     }
-    QString name = TChangeMarks::tr(kKinds.at(static_cast<std::size_t>(marker)).name);
+    QString name = Texts::tr(Texts::kKinds.at(static_cast<std::size_t>(marker)).name);
     if (line.change == LineChange::Rewritten) {
         return name;
     }
-    return TChangeMarks::tr("%1: опкод %2")
+    //: %1: what became of the line (replaced, kept, deleted); %2: the opcode, four hexadecimal
+    //: digits
+    return Texts::tr("%1: опкод %2")
         .arg(name, QStringLiteral("%1").arg(line.opcode, 4, 16, QLatin1Char('0')).toUpper());
 }
 

@@ -1,5 +1,6 @@
 #include "changes/SlotPicture.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -18,30 +19,29 @@ struct KindLook {
     const char* name; // translated when shown
 };
 
-const std::array<KindLook, 6> kLooks = {{
-    {SlotHolderKind::Local, QColor(0x4A, 0x90, 0xD9),
-     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "локальная")},
-    {SlotHolderKind::LocalArray, QColor(0x9B, 0xC8, 0xF0),
-     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "локальный массив")},
-    {SlotHolderKind::Global, QColor(0xE0, 0x8A, 0x1E),
-     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "глобальная")},
-    {SlotHolderKind::GlobalArray, QColor(0xF3, 0xC9, 0x8B),
-     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "глобальный массив")},
-    {SlotHolderKind::Timer, QColor(0x8E, 0x5C, 0xC2),
-     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "таймер")},
-    {SlotHolderKind::Free, QColor(0xE6, 0xE6, 0xE6),
-     QT_TRANSLATE_NOOP("scrivane::TSlotPicture", "свободен")},
-}};
+// The one translation context of this file's texts, with the table of them that it translates.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SlotPicture)
+public:
+    static inline const std::array<KindLook, 6> kLooks = {{
+        {SlotHolderKind::Local, QColor(0x4A, 0x90, 0xD9), QT_TR_NOOP("локальная")},
+        {SlotHolderKind::LocalArray, QColor(0x9B, 0xC8, 0xF0), QT_TR_NOOP("локальный массив")},
+        {SlotHolderKind::Global, QColor(0xE0, 0x8A, 0x1E), QT_TR_NOOP("глобальная")},
+        {SlotHolderKind::GlobalArray, QColor(0xF3, 0xC9, 0x8B), QT_TR_NOOP("глобальный массив")},
+        {SlotHolderKind::Timer, QColor(0x8E, 0x5C, 0xC2), QT_TR_NOOP("таймер")},
+        {SlotHolderKind::Free, QColor(0xE6, 0xE6, 0xE6), QT_TR_NOOP("свободен")},
+    }};
+};
 
 const QColor kBeyondBudget(0xD0, 0x10, 0x10);
 
 const KindLook& LookOf(SlotHolderKind kind) {
-    for (const KindLook& look : kLooks) {
+    for (const KindLook& look : Texts::kLooks) {
         if (look.kind == kind) {
             return look;
         }
     }
-    return kLooks.back();
+    return Texts::kLooks.back();
 }
 
 } // namespace
@@ -66,12 +66,12 @@ QColor TSlotPicture::KindColour(SlotHolderKind kind) {
 
 QString TSlotPicture::LegendHtml() {
     QString html;
-    for (const KindLook& look : kLooks) {
+    for (const KindLook& look : Texts::kLooks) {
         html += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2 ")
-                    .arg(look.colour.name(), tr(look.name));
+                    .arg(look.colour.name(), Texts::tr(look.name));
     }
     return html + QStringLiteral("<span style=\"color:%1\">&#9633;</span>&nbsp;%2")
-                      .arg(kBeyondBudget.name(), tr("вне слотов скрипта"));
+                      .arg(kBeyondBudget.name(), Texts::tr("вне слотов скрипта"));
 }
 
 int TSlotPicture::Columns(int width) const {
@@ -107,12 +107,14 @@ int TSlotPicture::SlotAt(QPoint point) const {
 
 QString TSlotPicture::CellTip(int slot) const {
     const TSlotCell& cell = cells_.at(static_cast<std::size_t>(slot));
-    QString tip = tr("Слот %1: %2").arg(slot).arg(tr(LookOf(cell.kind).name));
+    //: %1: the slot's number; %2: what holds it, such as "глобальная" or "свободен"
+    QString tip = Texts::tr("Слот %1: %2").arg(slot).arg(Texts::tr(LookOf(cell.kind).name));
     if (!cell.name.isEmpty()) {
         tip += QStringLiteral(" ") + cell.name;
     }
     if (slot >= budget_) {
-        tip += tr(" (вне слотов скрипта: их %1)").arg(budget_);
+        //: %1: how many slots the script can use, 32 for a thread or 1024 for a mission
+        tip += Texts::tr(" (вне слотов скрипта: их %1)").arg(budget_);
     }
     return tip;
 }

@@ -8,6 +8,11 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GoToLine)
+};
+
 // Wide enough for the title to show whole.
 constexpr int kDialogWidth = 280;
 
@@ -19,8 +24,9 @@ void AskGoToLine(QWidget* parent, TCodeEditor& editor) {
     editor.getCursorPosition(&line, &index);
     const int count = editor.lines();
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(QCoreApplication::translate("GoToLine", "Переход к строке"));
-    dialog.setLabelText(QCoreApplication::translate("GoToLine", "Номер строки (1–%1):").arg(count));
+    dialog.setWindowTitle(Texts::tr("Переход к строке"));
+    //: %1: the number of lines in the editor
+    dialog.setLabelText(Texts::tr("Номер строки (1–%1):").arg(count));
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(1, count);
     dialog.setIntValue(line + 1);

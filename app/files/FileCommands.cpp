@@ -13,9 +13,13 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+};
+
 QStringList Filters() {
-    return {QCoreApplication::translate("FileCommands", "Текст (*.txt)"),
-            QCoreApplication::translate("FileCommands", "Все файлы (*)")};
+    return {Texts::tr("Текст (*.txt)"), Texts::tr("Все файлы (*)")};
 }
 
 QFileDialog* MakeDialog(QWidget* window, const char* name, QFileDialog::AcceptMode mode) {
@@ -86,7 +90,7 @@ void SaveEditorTo(TCodeEditor& editor, const QString& path) {
     const auto bytes = EncodeTextFile(editor.PlainText(), editor.FileFormat(), &unencodable);
     if (!bytes) {
         throw ECommandError(DescribeUnencodable(unencodable, editor.FileFormat().encoding) +
-                            QCoreApplication::translate("FileCommands", "; файл не сохранён"));
+                            Texts::tr("; файл не сохранён"));
     }
     QSaveFile file(path);
     const auto size = static_cast<qint64>(bytes->size());

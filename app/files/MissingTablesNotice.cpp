@@ -9,6 +9,11 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MissingTablesNotice)
+};
+
 QStringList MissingPaths(const TBuilderFolder& folder) {
     QStringList paths;
     for (const TMissingFile& file : folder.Missing()) {
@@ -26,9 +31,7 @@ QString MissingTablesBoxText(const TBuilderFolder& folder) {
     }
     // Started from the desktop's menu, the working directory is rarely the builder's folder.
     if (folder.Folder().isEmpty()) {
-        lines << QCoreApplication::translate(
-            "MissingTablesNotice",
-            "Папку SB можно указать на вкладке \"Настройки\" (\"Папка SB\").");
+        lines << Texts::tr("Папку SB можно указать на вкладке \"Настройки\" (\"Папка SB\").");
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -39,12 +42,12 @@ void ShowMissingTables(QWidget* parent, const TBuilderFolder& folder) {
 
 bool AskRunWithoutTables(QWidget* parent, const TBuilderFolder& folder) {
     const QStringList paths = MissingPaths(folder);
-    const QString text =
-        paths.size() == 1
-            ? QCoreApplication::translate("MissingTablesNotice",
-                                          "Файл SB не прочитан:\n%1\nПреобразовать без него?")
-            : QCoreApplication::translate("MissingTablesNotice",
-                                          "Файлы SB не прочитаны:\n%1\nПреобразовать без них?");
+    //: %1: the full paths of the builder files that could not be read, one a line
+    QString text = Texts::tr("Файлы SB не прочитаны:\n%1\nПреобразовать без них?");
+    if (paths.size() == 1) {
+        //: %1: the full path of the builder file that could not be read
+        text = Texts::tr("Файл SB не прочитан:\n%1\nПреобразовать без него?");
+    }
     return AskYesNo(parent, QStringLiteral("MissingTablesBox"),
                     text.arg(paths.join(QLatin1Char('\n'))));
 }
@@ -52,7 +55,7 @@ bool AskRunWithoutTables(QWidget* parent, const TBuilderFolder& folder) {
 QStringList MissingTablesReportLines(const TBuilderFolder& folder) {
     QStringList lines;
     for (const QString& path : MissingPaths(folder)) {
-        lines << QCoreApplication::translate("MissingTablesNotice", "Файл SB не прочитан: ") + path;
+        lines << Texts::tr("Файл SB не прочитан: ") + path;
     }
     return lines;
 }

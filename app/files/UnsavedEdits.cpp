@@ -9,27 +9,26 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UnsavedEdits)
+};
+
 enum class EditsChoice { Save, Discard, Cancel };
 
 QString QuestionOf(EditorSide side) {
     return side == EditorSide::Source
-               ? QCoreApplication::translate(
-                     "UnsavedEdits", "Исходный код изменён вручную и не сохранён. Сохранить его?")
-               : QCoreApplication::translate(
-                     "UnsavedEdits", "Результат изменён вручную и не сохранён. Сохранить его?");
+               ? Texts::tr("Исходный код изменён вручную и не сохранён. Сохранить его?")
+               : Texts::tr("Результат изменён вручную и не сохранён. Сохранить его?");
 }
 
 EditsChoice AskAboutEdits(QWidget* parent, EditorSide side) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Scrivane"), QuestionOf(side),
                     QMessageBox::NoButton, parent);
-    box.setInformativeText(
-        QCoreApplication::translate("UnsavedEdits", "Без сохранения изменения будут потеряны."));
-    QPushButton* save = box.addButton(QCoreApplication::translate("UnsavedEdits", "Сохранить"),
-                                      QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(
-        QCoreApplication::translate("UnsavedEdits", "Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QCoreApplication::translate("UnsavedEdits", "Отмена"),
-                                        QMessageBox::RejectRole);
+    box.setInformativeText(Texts::tr("Без сохранения изменения будут потеряны."));
+    QPushButton* save = box.addButton(Texts::tr("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Texts::tr("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Texts::tr("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

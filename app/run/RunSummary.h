@@ -2,6 +2,8 @@
 // many warnings and important entries it reported, or that it stopped or failed.
 #pragma once
 
+#include "ConversionHost.h"
+
 #include <QElapsedTimer>
 #include <QString>
 
@@ -10,8 +12,8 @@ namespace scrivane {
 class TRunSummary {
 public:
     void Start();
-    // Every report entry of the run, by its level (1 warning, 2 important).
-    void Count(int level);
+    // Every report entry of the run, by its level.
+    void Count(ReportLevel level);
 
     [[nodiscard]] QString Finished() const;
     [[nodiscard]] QString Stopped() const;

@@ -7,26 +7,28 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StartArguments)
+};
+
 const QString kBuilderDirOption = QStringLiteral("builder-dir");
 
 } // namespace
 
 void DescribeStartArguments(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "StartArguments", "Scrivane: преобразование потока или миссии SB в скрипт CLEO."));
+    parser.setApplicationDescription(
+        Texts::tr("Scrivane: преобразование потока или миссии SB в скрипт CLEO."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(
-        {kBuilderDirOption,
-         QCoreApplication::translate("StartArguments",
-                                     "Читать keywords.txt и CustomVariables.ini из папки DIR "
-                                     "только при этом запуске: папка SB из \"Настройки\" не "
-                                     "меняется, DIR не запоминается."),
-         QStringLiteral("DIR")});
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QCoreApplication::translate("StartArguments", "Файл, открываемый в левом редакторе."),
-        QStringLiteral("[FILE]"));
+    parser.addOption({kBuilderDirOption,
+                      Texts::tr("Читать keywords.txt и CustomVariables.ini из папки DIR "
+                                "только при этом запуске: папка SB из \"Настройки\" не "
+                                "меняется, DIR не запоминается."),
+                      QStringLiteral("DIR")});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 Texts::tr("Файл, открываемый в левом редакторе."),
+                                 QStringLiteral("[FILE]"));
 }
 
 TStartArguments ReadStartArguments(const QCommandLineParser& parser) {

@@ -23,11 +23,11 @@ TReportAlert::TReportAlert(QTabWidget* pages, QWidget* page, std::vector<QIcon> 
     SetImage(kImageTick);
 }
 
-void TReportAlert::EntryAdded(int level) {
-    if (level == 2) {
+void TReportAlert::EntryAdded(ReportLevel level) {
+    if (level == ReportLevel::Important) {
         Timer1->start();
         SetImage(kImageImportant);
-    } else if (level == 1 && imageIndex_ == kImageTick) {
+    } else if (level == ReportLevel::Warning && imageIndex_ == kImageTick) {
         SetImage(kImageWarning);
     }
 }

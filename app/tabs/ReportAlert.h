@@ -3,6 +3,8 @@
 // report tab ends it; a new run does not.
 #pragma once
 
+#include "ConversionHost.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QObject>
@@ -28,7 +30,7 @@ public:
     QTimer* Timer1;
 
     // The tab effects of one report entry of `level`.
-    void EntryAdded(int level);
+    void EntryAdded(ReportLevel level);
     // A mission started inside a mission: blink without touching the image.
     void Start();
     void Timer1Timer();

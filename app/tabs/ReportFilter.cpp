@@ -11,7 +11,7 @@ TReportFilter::TReportFilter(TReportModel& report, QObject* parent)
     setSourceModel(&report);
 }
 
-void TReportFilter::ShowLevel(int level, bool shown) {
+void TReportFilter::ShowLevel(ReportLevel level, bool shown) {
     levels_.at(static_cast<std::size_t>(level)) = shown;
     invalidateRowsFilter();
 }
@@ -21,7 +21,7 @@ void TReportFilter::SetText(const QString& text) {
     invalidateRowsFilter();
 }
 
-bool TReportFilter::LevelShown(int level) const {
+bool TReportFilter::LevelShown(ReportLevel level) const {
     return levels_.at(static_cast<std::size_t>(level));
 }
 
@@ -30,12 +30,10 @@ bool TReportFilter::Open() const {
            std::all_of(levels_.begin(), levels_.end(), [](bool on) { return on; });
 }
 
-// A level outside the three is shown with the information.
 bool TReportFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
     static_cast<void>(sourceParent);
     const TReportRow& row = report_.Row(sourceRow);
-    const bool known = row.level >= 0 && row.level < kLevels;
-    return levels_.at(known ? static_cast<std::size_t>(row.level) : 0) &&
+    return LevelShown(row.level) &&
            (text_.isEmpty() || row.message.contains(text_, Qt::CaseInsensitive));
 }
 

@@ -2,6 +2,8 @@
 // holds the text looked for, in any letter case. Big reports run to thousands of rows.
 #pragma once
 
+#include "ConversionHost.h"
+
 #include <QSortFilterProxyModel>
 #include <array>
 
@@ -12,13 +14,14 @@ class TReportModel;
 class TReportFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
-    static constexpr int kLevels = 3;
+    // Information, warnings, important.
+    static constexpr std::size_t kLevels = 3;
 
     TReportFilter(TReportModel& report, QObject* parent);
 
-    void ShowLevel(int level, bool shown);
+    void ShowLevel(ReportLevel level, bool shown);
     void SetText(const QString& text);
-    [[nodiscard]] bool LevelShown(int level) const;
+    [[nodiscard]] bool LevelShown(ReportLevel level) const;
     // Every row is let through.
     [[nodiscard]] bool Open() const;
 

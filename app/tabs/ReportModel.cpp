@@ -40,10 +40,9 @@ void TReportModel::Release() {
     endInsertRows();
 }
 
-QIcon TReportModel::LevelIcon(int level) const {
-    return level >= 0 && level < static_cast<int>(icons_.size())
-               ? icons_[static_cast<std::size_t>(level)]
-               : QIcon();
+QIcon TReportModel::LevelIcon(ReportLevel level) const {
+    const auto index = static_cast<std::size_t>(level);
+    return index < icons_.size() ? icons_[index] : QIcon();
 }
 
 int TReportModel::rowCount(const QModelIndex& parent) const {
@@ -73,7 +72,7 @@ QVariant TReportModel::data(const QModelIndex& index, int role) const {
         return row.message;
     }
     if (column == 1) {
-        return row.line > 0 ? QString::number(row.line) : QString();
+        return IsSourceLine(row.line) ? QString::number(row.line) : QString();
     }
     return row.time;
 }

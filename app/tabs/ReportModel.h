@@ -2,6 +2,8 @@
 // run, so the list is a model and rows added while held appear together on release.
 #pragma once
 
+#include "ConversionHost.h"
+
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <vector>
@@ -10,9 +12,9 @@ namespace scrivane {
 
 struct TReportRow {
     QString message;
-    int line = -1;
+    int line = kNoLine;
     QString time;
-    int level = 0;
+    ReportLevel level = ReportLevel::Information;
 };
 
 class TReportModel : public QAbstractTableModel {
@@ -28,7 +30,7 @@ public:
     [[nodiscard]] const TReportRow& Row(int row) const {
         return rows_[static_cast<std::size_t>(row)];
     }
-    [[nodiscard]] QIcon LevelIcon(int level) const;
+    [[nodiscard]] QIcon LevelIcon(ReportLevel level) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;

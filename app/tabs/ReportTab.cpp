@@ -15,8 +15,6 @@
 namespace scrivane {
 namespace {
 
-constexpr int kImportant = 2;
-
 QToolButton* MakeToolButton(QWidget* parent, const char* name, const QString& caption,
                             const QString& tip) {
     auto* button = new QToolButton(parent);
@@ -51,9 +49,9 @@ TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(MakeFilterBar(levelIcons));
     layout->addWidget(ListViewLog, 1);
-    Model->Add({tr("Информация"), -1, {}, 0});
-    Model->Add({tr("Предупреждение"), -1, {}, 1});
-    Model->Add({tr("Ошибка"), -1, {}, 2});
+    Model->Add({tr("Информация"), kNoLine, {}, ReportLevel::Information});
+    Model->Add({tr("Предупреждение"), kNoLine, {}, ReportLevel::Warning});
+    Model->Add({tr("Ошибка"), kNoLine, {}, ReportLevel::Important});
     connect(Model, &QAbstractItemModel::modelReset, this, [this] { legend_ = false; });
     connect(Filter, &QAbstractItemModel::modelReset, this, &TReportTab::UpdateShown);
     connect(Filter, &QAbstractItemModel::layoutChanged, this, &TReportTab::UpdateShown);
@@ -61,7 +59,7 @@ TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
     connect(Filter, &QAbstractItemModel::rowsRemoved, this, &TReportTab::UpdateShown);
     connect(ListViewLog, &QTreeView::activated, this, [this](const QModelIndex& index) {
         const int line = Model->Row(Filter->mapToSource(index).row()).line;
-        if (line > 0) {
+        if (IsSourceLine(line)) {
             emit LineActivated(line);
         }
     });
@@ -89,7 +87,7 @@ QWidget* TReportTab::MakeFilterBar(const std::vector<QIcon>& levelIcons) {
         button->setCheckable(true);
         button->setChecked(true);
         connect(button, &QToolButton::toggled, this,
-                [this, level](bool on) { Filter->ShowLevel(static_cast<int>(level), on); });
+                [this, level](bool on) { Filter->ShowLevel(static_cast<ReportLevel>(level), on); });
         layout->addWidget(button);
         BtnShowLevel.at(level) = button;
     }
@@ -121,6 +119,7 @@ QWidget* TReportTab::MakeFilterBar(const std::vector<QIcon>& levelIcons) {
 
 void TReportTab::UpdateShown() {
     LblShown->setVisible(!Filter->Open());
+    //: %1: the report's rows the filter shows, %2: all its rows
     LblShown->setText(tr("Показано: %1 из %2").arg(Filter->rowCount()).arg(Model->rowCount()));
 }
 
@@ -131,7 +130,8 @@ std::optional<TImportantEntry> TReportTab::StepToImportant(bool forward) {
     }
     std::vector<int> important;
     for (int row = 0; row < rows; ++row) {
-        if (Model->Row(Filter->mapToSource(Filter->index(row, 0)).row()).level == kImportant) {
+        if (Model->Row(Filter->mapToSource(Filter->index(row, 0)).row()).level ==
+            ReportLevel::Important) {
             important.push_back(row);
         }
     }
@@ -160,7 +160,7 @@ std::optional<TImportantEntry> TReportTab::StepToImportant(bool forward) {
 QString TReportTab::NoImportantReason() const {
     if (!legend_) {
         for (int row = 0; row < Model->rowCount(); ++row) {
-            if (Model->Row(row).level == kImportant) {
+            if (Model->Row(row).level == ReportLevel::Important) {
                 return tr("Важные сообщения скрыты фильтром отчёта");
             }
         }

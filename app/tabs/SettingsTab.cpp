@@ -15,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace scrivane {
-namespace {
-
-constexpr const char* kLanguageNote =
-    QT_TRANSLATE_NOOP("scrivane::TSettingsTab", "Язык сменится при следующем запуске программы.");
-
-} // namespace
 
 TSettingsTab::TSettingsTab(QWidget* parent)
     : QWidget(parent),
@@ -47,8 +41,8 @@ TSettingsTab::TSettingsTab(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(ScrTypeSimple);
     layout->addWidget(ScrTypeMission);
-    scrTypeGroup_->addButton(ScrTypeSimple, 0);
-    scrTypeGroup_->addButton(ScrTypeMission, 1);
+    scrTypeGroup_->addButton(ScrTypeSimple, static_cast<int>(ScriptType::Thread));
+    scrTypeGroup_->addButton(ScrTypeMission, static_cast<int>(ScriptType::Mission));
     ScrTypeSimple->setChecked(true);
     SwitchScrType->setEnabled(false);
 
@@ -68,14 +62,14 @@ TSettingsTab::TSettingsTab(QWidget* parent)
     BtnAbout->setGeometry(432, 280, 89, 25);
 }
 
-int TSettingsTab::ScriptTypeIndex() const {
-    return scrTypeGroup_->checkedId();
+ScriptType TSettingsTab::SelectedScriptType() const {
+    return static_cast<ScriptType>(scrTypeGroup_->checkedId());
 }
 
 RunOptions TSettingsTab::Options(TextEncoding encoding) const {
     RunOptions options;
     options.autoDetect = ChAutoSrcType->isChecked();
-    options.scriptType = ScriptTypeIndex();
+    options.scriptType = SelectedScriptType();
     options.closeGaps = ChDeflagLocal->isChecked();
     options.encoding = encoding;
     options.language = WindowLanguage();
@@ -128,6 +122,8 @@ void TSettingsTab::CbLanguageActivated(int index) {
     // In the window's language and in the one chosen: the user may read only the new one.
     const TextLanguage chosen = ResolveLanguage(choice);
     const bool other = chosen != current_;
+    static constexpr const char* kLanguageNote =
+        QT_TR_NOOP("Язык сменится при следующем запуске программы.");
     const char* context = staticMetaObject.className();
     LblLanguageNote->setText(other ? TranslatedInto(current_, context, kLanguageNote) +
                                          QLatin1Char('\n') +

@@ -37,7 +37,7 @@ public:
     QPushButton* BtnCompare;
     QPushButton* BtnAbout;
 
-    [[nodiscard]] int ScriptTypeIndex() const;
+    [[nodiscard]] ScriptType SelectedScriptType() const;
     [[nodiscard]] RunOptions Options(TextEncoding encoding) const;
     void ChAutoSrcTypeClick();
     // Shows `folder` ("" for the working directory) without announcing it.

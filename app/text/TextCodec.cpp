@@ -7,6 +7,11 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextCodec)
+};
+
 QString Decode1251(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
@@ -105,8 +110,9 @@ QString DescribeUnencodable(const UnencodableChar& unencodable, TextEncoding enc
     const char32_t cp = unencodable.character;
     const QString code =
         QString::number(static_cast<uint>(cp), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QCoreApplication::translate(
-               "TextCodec", "Символ «%1» (U+%2) в строке %3 нельзя записать в кодировке %4")
+    //: %1: the character; %2: its Unicode code point in hexadecimal; %3: the line number; %4: the
+    //: encoding, such as Windows-1251
+    return Texts::tr("Символ «%1» (U+%2) в строке %3 нельзя записать в кодировке %4")
         .arg(QString::fromUcs4(&cp, 1), code, QString::number(unencodable.line),
              EncodingName(encoding));
 }

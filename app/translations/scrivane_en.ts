@@ -25,10 +25,12 @@
     </message>
     <message>
         <source>Результат передан в SB (окно «%1»)</source>
+        <extracomment>%1: the title of the builder window that received the result</extracomment>
         <translation>Result passed to SB (window “%1”)</translation>
     </message>
     <message>
         <source>Загружен текст вкладки SB «%1»</source>
+        <extracomment>%1: the name of the builder&apos;s editor tab whose text was loaded</extracomment>
         <translation>Loaded the text of SB tab “%1”</translation>
     </message>
     <message>
@@ -38,6 +40,30 @@
     <message>
         <source>: вкладка закрыта или в ней нет текста</source>
         <translation>: the tab is closed or has no text</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeMarks</name>
+    <message>
+        <source>Переписана: переменные заменены</source>
+        <translation>Rewritten: variables replaced</translation>
+    </message>
+    <message>
+        <source>Заменена</source>
+        <translation>Replaced</translation>
+    </message>
+    <message>
+        <source>Оставлена</source>
+        <translation>Kept</translation>
+    </message>
+    <message>
+        <source>Удалена</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>%1: опкод %2</source>
+        <extracomment>%1: what became of the line (replaced, kept, deleted); %2: the opcode, four hexadecimal digits</extracomment>
+        <translation>%1: opcode %2</translation>
     </message>
 </context>
 <context>
@@ -63,6 +89,7 @@
     </message>
     <message>
         <source>Номер строки (1–%1):</source>
+        <extracomment>%1: the number of lines in the editor</extracomment>
         <translation>Line number (1–%1):</translation>
     </message>
 </context>
@@ -76,6 +103,7 @@
         <source>Файл SB не прочитан:
 %1
 Преобразовать без него?</source>
+        <extracomment>%1: the full path of the builder file that could not be read</extracomment>
         <translation>An SB file could not be read:
 %1
 Convert without it?</translation>
@@ -84,6 +112,7 @@ Convert without it?</translation>
         <source>Файлы SB не прочитаны:
 %1
 Преобразовать без них?</source>
+        <extracomment>%1: the full paths of the builder files that could not be read, one a line</extracomment>
         <translation>SB files could not be read:
 %1
 Convert without them?</translation>
@@ -108,19 +137,64 @@ Convert without them?</translation>
     <name>RunSummary</name>
     <message>
         <source>Преобразовано за %1 с: предупреждений — %2, важных сообщений — %3</source>
+        <extracomment>%1: the run&apos;s duration in seconds, such as 0.25; %2: the number of warnings in the report; %3: the number of important messages</extracomment>
         <translation>Converted in %1 s: warnings: %2, important messages: %3</translation>
     </message>
     <message>
         <source>Преобразование остановлено через %1 с; результат остался прежним</source>
+        <extracomment>%1: seconds from the start of the run to its stop, such as 0.25</extracomment>
         <translation>Conversion stopped after %1 s; the result is unchanged</translation>
     </message>
     <message>
         <source>Преобразование прервано ошибкой через %1 с: %2</source>
+        <extracomment>%1: seconds from the start of the run to the error, such as 0.25; %2: the error&apos;s text</extracomment>
         <translation>Conversion failed after %1 s: %2</translation>
     </message>
     <message>
         <source>Преобразование не начато: %1</source>
+        <extracomment>%1: why the run could not start, such as a character the source&apos;s encoding cannot hold</extracomment>
         <translation>Conversion not started: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPicture</name>
+    <message>
+        <source>локальная</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>локальный массив</source>
+        <translation>local array</translation>
+    </message>
+    <message>
+        <source>глобальная</source>
+        <translation>global</translation>
+    </message>
+    <message>
+        <source>глобальный массив</source>
+        <translation>global array</translation>
+    </message>
+    <message>
+        <source>таймер</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>свободен</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>вне слотов скрипта</source>
+        <translation>beyond the script&apos;s slots</translation>
+    </message>
+    <message>
+        <source>Слот %1: %2</source>
+        <extracomment>%1: the slot&apos;s number; %2: what holds it, such as &quot;глобальная&quot; or &quot;свободен&quot;</extracomment>
+        <translation>Slot %1: %2</translation>
+    </message>
+    <message>
+        <source> (вне слотов скрипта: их %1)</source>
+        <extracomment>%1: how many slots the script can use, 32 for a thread or 1024 for a mission</extracomment>
+        <translation> (beyond the script&apos;s %1 slots)</translation>
     </message>
 </context>
 <context>
@@ -128,6 +202,7 @@ Convert without them?</translation>
     <message>
         <source>%1.
 Всё равно преобразовать?</source>
+        <extracomment>%1: why the source does not look like source code, a sentence without its full stop</extracomment>
         <translation>%1.
 Convert it anyway?</translation>
     </message>
@@ -135,6 +210,7 @@ Convert it anyway?</translation>
         <source>Файл &quot;%1&quot; не похож на исходный код.
 %2.
 Всё равно открыть?</source>
+        <extracomment>%1: the file&apos;s path; %2: why it does not look like source code, a sentence without its full stop</extracomment>
         <translation>The file &quot;%1&quot; does not look like source code.
 %2.
 Open it anyway?</translation>
@@ -159,6 +235,7 @@ Open it anyway?</translation>
     <name>TextCodec</name>
     <message>
         <source>Символ «%1» (U+%2) в строке %3 нельзя записать в кодировке %4</source>
+        <extracomment>%1: the character; %2: its Unicode code point in hexadecimal; %3: the line number; %4: the encoding, such as Windows-1251</extracomment>
         <translation>The character “%1” (U+%2) on line %3 cannot be written in the %4 encoding</translation>
     </message>
 </context>
@@ -224,6 +301,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source> (префикс Wine %1 не создан)</source>
+        <extracomment>%1: the path of the Wine prefix folder; the text follows &quot;SB не найден&quot;</extracomment>
         <translation> (the Wine prefix %1 does not exist)</translation>
     </message>
     <message>
@@ -249,29 +327,6 @@ Open it anyway?</translation>
     <message>
         <source>не удалось запустить </source>
         <translation>cannot start </translation>
-    </message>
-</context>
-<context>
-    <name>scrivane::TChangeMarks</name>
-    <message>
-        <source>Переписана: переменные заменены</source>
-        <translation>Rewritten: variables replaced</translation>
-    </message>
-    <message>
-        <source>Заменена</source>
-        <translation>Replaced</translation>
-    </message>
-    <message>
-        <source>Оставлена</source>
-        <translation>Kept</translation>
-    </message>
-    <message>
-        <source>Удалена</source>
-        <translation>Deleted</translation>
-    </message>
-    <message>
-        <source>%1: опкод %2</source>
-        <translation>%1: opcode %2</translation>
     </message>
 </context>
 <context>
@@ -462,6 +517,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Преобразование прервано ошибкой: %1; результат остался прежним.</source>
+        <extracomment>%1: the error&apos;s text</extracomment>
         <translation>Conversion failed with an error: %1; the result is unchanged.</translation>
     </message>
     <message>
@@ -478,6 +534,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Файл &quot;%1&quot; не найден; он убран из списка недавних файлов</source>
+        <extracomment>%1: the path of the recent file that is gone</extracomment>
         <translation>The file &quot;%1&quot; was not found; it has been removed from the recent files</translation>
     </message>
     <message>
@@ -510,10 +567,12 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Важное сообщение %1 из %2 (строка %3): %4</source>
+        <extracomment>%1: the entry&apos;s place among the important entries shown, %2: how many are shown, %3: its source line, %4: its message</extracomment>
         <translation>Important entry %1 of %2 (line %3): %4</translation>
     </message>
     <message>
         <source>Важное сообщение %1 из %2: %3</source>
+        <extracomment>%1: the entry&apos;s place among the important entries shown, %2: how many are shown, %3: its message</extracomment>
         <translation>Important entry %1 of %2: %3</translation>
     </message>
 </context>
@@ -529,6 +588,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Версия %1</source>
+        <extracomment>%1: the program&apos;s version, such as 0.1.0</extracomment>
         <translation>Version %1</translation>
     </message>
 </context>
@@ -642,6 +702,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>Показано: %1 из %2</source>
+        <extracomment>%1: the report&apos;s rows the filter shows, %2: all its rows</extracomment>
         <translation>Shown: %1 of %2</translation>
     </message>
     <message>
@@ -725,45 +786,6 @@ Open it anyway?</translation>
     <message>
         <source>Папка SB</source>
         <translation>SB Folder</translation>
-    </message>
-</context>
-<context>
-    <name>scrivane::TSlotPicture</name>
-    <message>
-        <source>локальная</source>
-        <translation>local</translation>
-    </message>
-    <message>
-        <source>локальный массив</source>
-        <translation>local array</translation>
-    </message>
-    <message>
-        <source>глобальная</source>
-        <translation>global</translation>
-    </message>
-    <message>
-        <source>глобальный массив</source>
-        <translation>global array</translation>
-    </message>
-    <message>
-        <source>таймер</source>
-        <translation>timer</translation>
-    </message>
-    <message>
-        <source>свободен</source>
-        <translation>free</translation>
-    </message>
-    <message>
-        <source>вне слотов скрипта</source>
-        <translation>beyond the script&apos;s slots</translation>
-    </message>
-    <message>
-        <source>Слот %1: %2</source>
-        <translation>Slot %1: %2</translation>
-    </message>
-    <message>
-        <source> (вне слотов скрипта: их %1)</source>
-        <translation> (beyond the script&apos;s %1 slots)</translation>
     </message>
 </context>
 </TS>

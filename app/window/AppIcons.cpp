@@ -115,9 +115,13 @@ std::vector<QIcon> MakeImageList1() {
 }
 
 std::vector<QIcon> MakeImageList2() {
-    const std::vector<QIcon> levels = MakeImageList1();
-    return {
-        Drawn(DrawGreenSquareArrow), levels[0], Drawn(DrawGear), levels[3], levels[1], levels[2]};
+    QStyle* style = QApplication::style();
+    return {Drawn(DrawGreenSquareArrow),
+            style->standardIcon(QStyle::SP_MessageBoxInformation),
+            Drawn(DrawGear),
+            Drawn(DrawTick),
+            style->standardIcon(QStyle::SP_MessageBoxWarning),
+            style->standardIcon(QStyle::SP_MessageBoxCritical)};
 }
 
 QIcon ApplicationIcon() {

@@ -9,7 +9,7 @@
 
 namespace scrivane {
 
-// ImageList1: report levels 0 to 2, then the tick.
+// ImageList1: one icon per ReportLevel, in its order, then the tick.
 std::vector<QIcon> MakeImageList1();
 // ImageList2: arrow, information, gear, tick, warning, critical (the tab images).
 std::vector<QIcon> MakeImageList2();

@@ -35,6 +35,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     Label1->move(320 - Label1->width() / 2, 208);
 
     LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
+    //: %1: the program's version, such as 0.1.0
     LabelVersion->setText(tr("Версия %1").arg(QCoreApplication::applicationVersion()));
     LabelVersion->adjustSize();
     LabelVersion->move(8, 257 - 8 - LabelVersion->height());

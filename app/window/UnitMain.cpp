@@ -196,7 +196,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     if (stopped) {
         AddWindowEntry(tr("Преобразование остановлено пользователем; результат "
                           "остался прежним."),
-                       kReportWarning);
+                       ReportLevel::Warning);
         FinishRun(summary_.Stopped(), {});
         return;
     }
@@ -211,10 +211,11 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     // unsaved result of an earlier run.
     case TBackgroundRun::Outcome::Failed: {
         const QString error = FromRun(result.error);
+        //: %1: the error's text
         AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
                           "прежним.")
                            .arg(error),
-                       kReportImportant);
+                       ReportLevel::Important);
         FinishRun(summary_.Failed(error), error);
         break;
     }
@@ -239,9 +240,9 @@ void TForm1::FinishRun(const QString& status, const QString& error) {
     }
 }
 
-void TForm1::AddWindowEntry(const QString& message, int level) {
+void TForm1::AddWindowEntry(const QString& message, ReportLevel level) {
     summary_.Count(level);
-    TabLog->Model->Add({message, -1, ReportTime(), level});
+    TabLog->Model->Add({message, kNoLine, ReportTime(), level});
     Alert->EntryAdded(level);
 }
 
@@ -334,6 +335,7 @@ void TForm1::RecentFileClick(const QString& path) {
         TRecentFiles recent(settings_.RecentFiles());
         recent.Remove(path);
         settings_.SetRecentFiles(recent.Paths());
+        //: %1: the path of the recent file that is gone
         OpenErrorBox(this, tr("Файл \"%1\" не найден; он убран из списка недавних "
                               "файлов")
                                .arg(QDir::toNativeSeparators(path)));
@@ -427,14 +429,18 @@ void TForm1::StepToImportant(bool forward) {
         return;
     }
     const TReportRow& row = TabLog->Model->Row(entry->row);
-    if (row.line > 0) {
+    if (IsSourceLine(row.line)) {
         SynEdit1()->ShowLine(row.line);
+        //: %1: the entry's place among the important entries shown, %2: how many are shown,
+        //: %3: its source line, %4: its message
         TabOptimize->ShowStatus(tr("Важное сообщение %1 из %2 (строка %3): %4")
                                     .arg(entry->ordinal)
                                     .arg(entry->count)
                                     .arg(row.line)
                                     .arg(row.message));
     } else {
+        //: %1: the entry's place among the important entries shown, %2: how many are shown,
+        //: %3: its message
         TabOptimize->ShowStatus(tr("Важное сообщение %1 из %2: %3")
                                     .arg(entry->ordinal)
                                     .arg(entry->count)

@@ -173,7 +173,7 @@ private:
     void OnRunEnded(const TBackgroundRun::Result& result);
     void DeliverResult(std::string text);
     void DeliverNextPiece();
-    // The delivered run's line map, slot holders and thread type reach the marks, the linked
+    // The delivered run's line map, slot holders and slot budget reach the marks, the linked
     // lines and the slot picture.
     void ShowRunMaps();
     void ResultFreshnessChanged(TResultFreshness::State state);
@@ -184,9 +184,7 @@ private:
     void TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
                     const AnswerReply& reply);
     // A report row of the window's own, after the run's rows.
-    static constexpr int kReportWarning = 1;
-    static constexpr int kReportImportant = 2;
-    void AddWindowEntry(const QString& message, int level);
+    void AddWindowEntry(const QString& message, ReportLevel level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
     [[nodiscard]] QString ReportTime();
     void LoadBuilderTables();

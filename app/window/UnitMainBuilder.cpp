@@ -26,7 +26,7 @@ bool TForm1::ConfirmRunWithoutTables() {
 
 void TForm1::ReportMissingTables() {
     for (const QString& line : MissingTablesReportLines(builder_)) {
-        AddWindowEntry(line, kReportWarning);
+        AddWindowEntry(line, ReportLevel::Warning);
     }
 }
 

@@ -77,7 +77,7 @@ void TForm1::ClearReport() {
     TabLog->Model->Clear();
     ReportMissingTables();
     if (runLook_ != SourceLook::Text) {
-        AddWindowEntry(SourceLookText(runLook_), kReportWarning);
+        AddWindowEntry(SourceLookText(runLook_), ReportLevel::Warning);
     }
 }
 
@@ -143,7 +143,7 @@ void TForm1::AskReplace(const ReplaceQuestion& question, AnswerReply reply) {
                         .proposedName = FromRun(question.proposedName),
                         .showDelete = question.showDelete,
                         .selectReplace = question.selectReplace};
-    if (question.line > 0) {
+    if (IsSourceLine(question.line)) {
         AddSourceContext(*SynEdit1(), question.line, texts);
         SynEdit1()->ShowLine(question.line);
     }

@@ -16,6 +16,11 @@
 namespace scrivane {
 namespace {
 
+// The one translation context of this file's texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WindowKeys)
+};
+
 bool ResultSideFocused(const TConversionTab& tab) {
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr && tab.FindBar1->isAncestorOf(focus)) {
@@ -49,16 +54,11 @@ void Bind(QWidget& window, const QKeySequence& keys, const std::function<void()>
 }
 
 void SetToolTips(TConversionTab& tab) {
-    tab.Button2->setToolTip(
-        QCoreApplication::translate("WindowKeys", "Открыть исходный код (Ctrl+O)"));
-    tab.Button3->setToolTip(
-        QCoreApplication::translate("WindowKeys", "Сохранить исходный код (Ctrl+S)"));
-    tab.Button1->setToolTip(QCoreApplication::translate(
-        "WindowKeys", "Открыть в результат (Ctrl+O в редакторе результата)"));
-    tab.Button4->setToolTip(QCoreApplication::translate(
-        "WindowKeys", "Сохранить результат (Ctrl+S в редакторе результата)"));
-    tab.BtnOptimize->setToolTip(
-        QCoreApplication::translate("WindowKeys", "Преобразовать исходный код (F9)"));
+    tab.Button2->setToolTip(Texts::tr("Открыть исходный код (Ctrl+O)"));
+    tab.Button3->setToolTip(Texts::tr("Сохранить исходный код (Ctrl+S)"));
+    tab.Button1->setToolTip(Texts::tr("Открыть в результат (Ctrl+O в редакторе результата)"));
+    tab.Button4->setToolTip(Texts::tr("Сохранить результат (Ctrl+S в редакторе результата)"));
+    tab.BtnOptimize->setToolTip(Texts::tr("Преобразовать исходный код (F9)"));
 }
 
 } // namespace

@@ -15,8 +15,9 @@ class CountingHost : public ConversionHost {
 public:
     void ClearReport() override { reportBytes = 0; }
     void AddReportEntry(const ReportEntry& entry) override {
-        std::string line = R"({"level":)" + std::to_string(entry.level) + R"(,"line":)" +
-                           (entry.line > 0 ? std::to_string(entry.line) : "null") +
+        std::string line = R"({"level":)" + std::to_string(static_cast<int>(entry.level)) +
+                           R"(,"line":)" +
+                           (IsSourceLine(entry.line) ? std::to_string(entry.line) : "null") +
                            R"(,"message":")" + entry.message + "\"}\n";
         reportBytes += line.size();
     }

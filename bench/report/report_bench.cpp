@@ -36,16 +36,16 @@ std::vector<ReportEntry> Entries(TextEncoding encoding) {
         if (encoding == TextEncoding::Windows1251) {
             message = Utf8ToCp1251(message);
         }
-        const int line = i % kShapes.size() == 3 ? static_cast<int>(i) : 0;
-        entries.push_back({std::move(message), 0, line});
+        const int line = i % kShapes.size() == 3 ? static_cast<int>(i) : kNoLine;
+        entries.push_back({std::move(message), ReportLevel::Information, line});
     }
     return entries;
 }
 
 void NlohmannLine(std::string& out, const ReportEntry& entry, TextEncoding encoding) {
     const nlohmann::json line = {
-        {"level", entry.level},
-        {"line", entry.line > 0 ? nlohmann::json(entry.line) : nlohmann::json(nullptr)},
+        {"level", static_cast<int>(entry.level)},
+        {"line", IsSourceLine(entry.line) ? nlohmann::json(entry.line) : nlohmann::json(nullptr)},
         {"message", DecodeToUtf8(entry.message, encoding)}};
     out += line.dump();
     out += '\n';

@@ -1,6 +1,6 @@
 // The conversion run's one door to the outside: options in; report entries, progress, the
-// information tables, replacement questions, alerts and the result out. The main window and
-// the command line each implement it; the run itself never touches a window or a file.
+// information tables, replacement questions, alerts and the result out. Each host implements
+// it in its own way; the run itself shows nothing and touches no file.
 //
 // Texts crossing this interface are bytes in the run's encoding (RunOptions::encoding), the
 // run's fixed texts included; the host decodes them for display.
@@ -19,18 +19,32 @@ enum class TextEncoding : std::uint8_t { Windows1251, Utf8 };
 // program's own, or its English translation. Names taken from the source stay as written.
 enum class TextLanguage : std::uint8_t { Russian, English };
 
+// A plain thread or a mission thread.
+enum class ScriptType : std::uint8_t { Thread, Mission };
+
 struct RunOptions {
-    bool autoDetect = true; // decide the thread type from the mission markers
-    int scriptType = 0;     // used when autoDetect is off: 0 plain thread, 1 mission
-    bool closeGaps = false; // renumber the locals without gaps
+    bool autoDetect = true;                     // decide the thread type from the mission markers
+    ScriptType scriptType = ScriptType::Thread; // used when autoDetect is off
+    bool closeGaps = false;                     // renumber the locals without gaps
     TextEncoding encoding = TextEncoding::Windows1251;
     TextLanguage language = TextLanguage::Russian;
 };
 
+// How much a report entry matters. The numbers are part of the report: hosts write them out
+// as they are.
+enum class ReportLevel : std::uint8_t { Information = 0, Warning = 1, Important = 2 };
+
+// Source lines count from 1. An entry or a question about no particular line carries kNoLine;
+// a host reads any line of 0 or less as no line.
+inline constexpr int kNoLine = -1;
+[[nodiscard]] constexpr bool IsSourceLine(int line) {
+    return line > 0;
+}
+
 struct ReportEntry {
     std::string message;
-    int level = 0; // 0 information, 1 warning, 2 important
-    int line = -1; // 1-based source line; 0 or less means no line
+    ReportLevel level = ReportLevel::Information;
+    int line = kNoLine;
 };
 
 struct VariableRow {
@@ -68,22 +82,22 @@ struct SlotHolder {
 
 enum ReplaceChoice : std::uint8_t { rcReplace = 1, rcKeep = 2, rcDelete = 3 };
 
-// Everything the replacement dialog shows for one question.
+// Everything a host needs to put one replacement question.
 struct ReplaceQuestion {
     std::string caption;
     std::string explanation; // several lines joined by CR LF
     std::string nameLabel;
     std::string proposedName;
     std::string label;          // thread creation: the label the question is about (as written)
-    int line = -1;              // the 1-based source line the question is about
-    bool showDelete = true;     // RdDelete and LabelDelete visible
-    bool selectReplace = false; // select RdReplace; otherwise the previous selection stays
+    int line = kNoLine;         // the source line the question is about
+    bool showDelete = true;     // deleting the line is one of the choices
+    bool selectReplace = false; // preselect replacing; otherwise the previous choice stays
     bool isMissionStart = false;
 };
 
 struct ReplaceAnswer {
     ReplaceChoice choice = rcReplace;
-    std::string name; // the name field's text; read after rcReplace
+    std::string name; // the script's name; read only after rcReplace
 };
 
 class ConversionHost {
@@ -91,7 +105,8 @@ public:
     virtual ~ConversionHost() = default;
 
     virtual void ClearReport() = 0;
-    // Repainting of the report is held from BeginRun to EndRun.
+    // The run's report entries come between BeginRun and EndRun: a host may keep them from
+    // view until EndRun, so that thousands of entries appear at once.
     virtual void BeginRun() {}
     virtual void EndRun() {}
     virtual void AddReportEntry(const ReportEntry& entry) = 0;
@@ -110,9 +125,11 @@ public:
     // replacement global and holds no slot. `budget`: the slots the script may use, 0 to
     // budget - 1 (32 for a thread, 1024 for a mission).
     virtual void ShowSlotHolders(const std::vector<SlotHolder>& /*holders*/, int /*budget*/) {}
-    // Shows the replacement dialog modally and returns what the user chose.
+    // Puts the question to the user (or answers it as the host was told to) and returns the
+    // choice; the run waits for it.
     virtual ReplaceAnswer AskReplace(const ReplaceQuestion& question) = 0;
-    // A mission started inside a mission: start the report alert and sound the warning beep.
+    // A mission started inside a mission: the host draws attention to the report and warns
+    // the user, apart from the report entry that says why.
     virtual void StartReportAlert() {}
     virtual void WarningBeep() {}
     // Once after the last line is written and before the clean-up hands over the result: one
@@ -121,8 +138,8 @@ public:
     // A host that has no use for the line map answers false: the run then neither keeps it
     // (an entry per line, megabytes for a long source) nor calls ShowLineMap.
     [[nodiscard]] virtual bool TakesLineMap() const { return true; }
-    // The clean-up's last act: the result editor receives the text built so far (handed over,
-    // not copied: a result can be as large as the source).
+    // The clean-up's last act: the text built so far (handed over, not copied: a result can be
+    // as large as the source).
     virtual void SetResult(std::string resultText) = 0;
     // A host that writes the result out as it is made answers a piece size: the run then hands
     // over the text in order, a piece at a time, as soon as it holds that many bytes or more,

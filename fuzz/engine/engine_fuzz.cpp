@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RunOptions options;
         options.closeGaps = closeGaps;
         options.autoDetect = !closeGaps;
-        options.scriptType = closeGaps ? 1 : 0;
+        options.scriptType = closeGaps ? ScriptType::Mission : ScriptType::Thread;
         options.language = closeGaps ? TextLanguage::English : TextLanguage::Russian;
         AnsweringHost host(size > 0 ? data[0] : 0);
         try {

@@ -151,7 +151,7 @@ private slots:
         const TReportModel& report = *form.TabLog->Model;
         if (convert) {
             QCOMPARE(report.Row(0).message, "Файл SB не прочитан: " + FullPath(kGlobals));
-            QCOMPARE(report.Row(0).level, 1);
+            QCOMPARE(report.Row(0).level, ReportLevel::Warning);
             QCOMPARE(report.Row(1).message, QString("Сканирование кода..."));
             QVERIFY(form.Alert->ImageIndex() != TReportAlert::kImageTick);
         } else {

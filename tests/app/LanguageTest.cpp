@@ -53,7 +53,7 @@ QStringList ReportEntries(const TForm1& form) {
     const TReportModel& model = *form.TabLog->Model;
     for (int row = 0; row < model.rowCount(); ++row) {
         const TReportRow& entry = model.Row(row);
-        entries << Entry(entry.level, entry.line, entry.message);
+        entries << Entry(static_cast<int>(entry.level), entry.line, entry.message);
     }
     return entries;
 }

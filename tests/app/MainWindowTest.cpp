@@ -319,7 +319,7 @@ private slots:
         QVERIFY(settings.SwitchScrType->isEnabled());
         settings.ChAutoSrcType->click();
         QVERIFY(!settings.SwitchScrType->isEnabled());
-        QCOMPARE(settings.ScriptTypeIndex(), 1);
+        QCOMPARE(settings.SelectedScriptType(), ScriptType::Mission);
     }
 
     void RightClickFocusesTheEditor() {

@@ -342,11 +342,12 @@ void StepToImportant(RandomSession& session) {
     const bool legend = model.rowCount() > 0 && model.Row(0).time.isEmpty();
     bool anyShown = false;
     for (int row = 0; row < filter.rowCount() && !legend; ++row) {
-        anyShown = anyShown || model.Row(filter.mapToSource(filter.index(row, 0)).row()).level == 2;
+        anyShown = anyShown || model.Row(filter.mapToSource(filter.index(row, 0)).row()).level ==
+                                   ReportLevel::Important;
     }
     const QModelIndex current = tab.ListViewLog->currentIndex();
-    if (anyShown &&
-        (!current.isValid() || model.Row(filter.mapToSource(current).row()).level != 2)) {
+    if (anyShown && (!current.isValid() || model.Row(filter.mapToSource(current).row()).level !=
+                                               ReportLevel::Important)) {
         session.Fail(QStringLiteral("the step did not reach an important entry"));
     }
     const QString status = form.TabOptimize->StatusLine->text();

@@ -38,7 +38,7 @@ QStringList WindowReport(const TForm1& form) {
     QStringList lines;
     for (int row = 0; row < model.rowCount(); ++row) {
         const TReportRow& entry = model.Row(row);
-        lines << ReportLine(entry.level, entry.line, entry.message);
+        lines << ReportLine(static_cast<int>(entry.level), entry.line, entry.message);
     }
     return lines;
 }

@@ -40,9 +40,10 @@ TEST(JsonText, DecodesEscapesAndReplaces) {
 }
 
 TEST(JsonReport, LinesOfBothForms) {
-    const ReportEntry withLine{"\xC8\xEC\xFF", 1, 12};
-    const ReportEntry withoutLine{"a\"", 2, 0};
-    const ReportEntry unknownLevel{"x", 7, -1};
+    const ReportEntry withLine{"\xC8\xEC\xFF", ReportLevel::Warning, 12};
+    const ReportEntry withoutLine{"a\"", ReportLevel::Important, 0};
+    // A level the run never makes still comes out as its number.
+    const ReportEntry unknownLevel{"x", static_cast<ReportLevel>(7), kNoLine};
 
     std::string json;
     for (const auto& entry : {withLine, withoutLine, unknownLevel}) {
@@ -60,7 +61,7 @@ TEST(JsonReport, LinesOfBothForms) {
 }
 
 TEST(JsonReport, IllFormedUtf8InBothForms) {
-    const ReportEntry entry{"$\xE0\x80\xE2\x82\"", 0, 3};
+    const ReportEntry entry{"$\xE0\x80\xE2\x82\"", ReportLevel::Information, 3};
     std::string json;
     AppendJsonReportLine(json, entry, kUtf8);
     EXPECT_EQ(json, "{\"level\":0,\"line\":3,\"message\":\"$\uFFFD\uFFFD\uFFFD\\\"\"}\n");

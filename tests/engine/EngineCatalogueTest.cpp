@@ -14,8 +14,8 @@
 namespace scrivane {
 namespace {
 
-Text IdAt(std::size_t index) {
-    return static_cast<Text>(index);
+MessageId IdAt(std::size_t index) {
+    return static_cast<MessageId>(index);
 }
 
 bool IsAscii(std::string_view text) {
@@ -46,7 +46,7 @@ std::string_view TrailingJoin(std::string_view text) {
 }
 
 TEST(EngineCatalogue, EveryTextHasBothFormsThatJoinAlike) {
-    for (std::size_t i = 0; i < kTextCount; ++i) {
+    for (std::size_t i = 0; i < kMessageCount; ++i) {
         const std::string_view russian = CatalogueText(IdAt(i), TextLanguage::Russian);
         const std::string_view english = CatalogueText(IdAt(i), TextLanguage::English);
         EXPECT_FALSE(english.empty()) << i;
@@ -61,30 +61,31 @@ TEST(EngineCatalogue, EveryTextHasBothFormsThatJoinAlike) {
 // The Russian forms stay byte for byte, misspellings included.
 TEST(EngineCatalogue, RussianFormsAreThePrograms) {
     const struct {
-        Text id;
+        MessageId id;
         std::string_view russian;
     } cases[] = {
-        {Text::TooManyTimers, "Слишком много таймеров! Замените их вруную."},
-        {Text::VariableSize, " с размером "},
-        {Text::ArraySize, " с размером "},
-        {Text::WillBeReplacedBy, ". Он будет заменён на "},
-        {Text::ThreadCreationWhy, " Этот опкод не работает в Cleo-скриптах, т.к. каждый скрипт - "
-                                  "отдельный и единственный поток."},
-        {Text::MissingEndAfterVar, "Отсутствует ключ. слово end после var!"},
-        {Text::ThreadSlotsOnly, ", а потоку CLEO доступны только слоты 0..31"},
+        {MessageId::TooManyTimers, "Слишком много таймеров! Замените их вруную."},
+        {MessageId::VariableSize, " с размером "},
+        {MessageId::ArraySize, " с размером "},
+        {MessageId::WillBeReplacedBy, ". Он будет заменён на "},
+        {MessageId::ThreadCreationWhy,
+         " Этот опкод не работает в Cleo-скриптах, т.к. каждый скрипт - "
+         "отдельный и единственный поток."},
+        {MessageId::MissingEndAfterVar, "Отсутствует ключ. слово end после var!"},
+        {MessageId::ThreadSlotsOnly, ", а потоку CLEO доступны только слоты 0..31"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CatalogueText(c.id, TextLanguage::Russian), c.russian);
     }
     // "Переменная " in Windows-1251.
-    EXPECT_EQ(EngineText(TextEncoding::Windows1251, TextLanguage::Russian)(Text::Variable),
+    EXPECT_EQ(EngineText(TextEncoding::Windows1251, TextLanguage::Russian)(MessageId::Variable),
               "\xCF\xE5\xF0\xE5\xEC\xE5\xED\xED\xE0\xFF ");
 }
 
 TEST(EngineCatalogue, EnglishTextsAreTheSameInBothEncodings) {
     const EngineText utf8(TextEncoding::Utf8, TextLanguage::English);
     const EngineText cp1251(TextEncoding::Windows1251, TextLanguage::English);
-    for (std::size_t i = 0; i < kTextCount; ++i) {
+    for (std::size_t i = 0; i < kMessageCount; ++i) {
         EXPECT_EQ(utf8(IdAt(i)), CatalogueText(IdAt(i), TextLanguage::English)) << i;
         EXPECT_EQ(cp1251(IdAt(i)), utf8(IdAt(i))) << i;
     }

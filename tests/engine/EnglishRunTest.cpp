@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,12 @@ TEST(EnglishRun, ReportsEveryStepAndFinding) {
         "Converting...",
         "Found opcode 004F: create_thread @WORKER 1",
         "Action chosen: replace with the CLEO variant of the opcode",
+        "Script WORKER.cs has the extension .cs, so CLEO also starts it by itself when the game "
+        "starts: this thread will run twice",
         "Found opcode 004F: create_thread @worker 2",
         "Opcode replaced by its CLEO variant",
+        "Script WORKER.cs has the extension .cs, so CLEO also starts it by itself when the game "
+        "starts: this thread will run twice",
     };
     EXPECT_EQ(Messages(host), expected);
 }
@@ -118,25 +123,27 @@ TEST(EnglishRun, WarningsAndImportantFindings) {
     }
     const struct {
         std::string source;
-        int scriptType; // -1: detected
+        std::optional<ScriptType> scriptType; // detected when none
         std::string message;
     } cases[] = {
-        {"var\r\n$A = 1", -1, "Missing keyword end after var!"},
-        {manyTimers, -1, "Too many timers! Replace them by hand."},
-        {"30@v = 0", -1,
+        {"var\r\n$A = 1", std::nullopt, "Missing keyword end after var!"},
+        {"0002: jump @NOWHERE", std::nullopt,
+         "Label @NOWHERE is defined nowhere in the source: SB will not compile the script"},
+        {manyTimers, std::nullopt, "Too many timers! Replace them by hand."},
+        {"30@v = 0", std::nullopt,
          "Variable 30@v falls in slots 30..33, but a CLEO thread can use only "
          "slots 0..31"},
-        {"1023@s = 0", 1,
+        {"1023@s = 0", ScriptType::Mission,
          "Variable 1023@s falls in slots 1023..1024, but a CLEO mission can "
          "use only slots 0..1023"},
-        {"00D8: mission_cleanup\r\n0417: start_mission 1", -1,
+        {"00D8: mission_cleanup\r\n0417: start_mission 1", std::nullopt,
          "A mission cannot be started from a mission! (0417: start_mission 1) Perhaps you "
          "copied the mission together with its starter."},
     };
     for (const auto& c : cases) {
         RunOptions options = English();
-        options.autoDetect = c.scriptType < 0;
-        options.scriptType = c.scriptType;
+        options.autoDetect = !c.scriptType;
+        options.scriptType = c.scriptType.value_or(ScriptType::Thread);
         RecordingHost host;
         RunConversion(SplitSourceLines(c.source), options, Keywords(), host);
         const std::vector<std::string> messages = Messages(host);
@@ -175,6 +182,8 @@ TEST(EnglishRun, BothEncodings) {
     RunConversion(SplitSourceLines(source), English(TextEncoding::Windows1251), Keywords(), cp1251);
     std::vector<std::string> messages = Messages(cp1251);
     ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().starts_with("Script WORKER.cs has the extension .cs"));
+    messages.pop_back();
     EXPECT_EQ(messages.back(), "Opcode replaced by its CLEO variant");
     messages.pop_back();
     EXPECT_EQ(messages.back(), "Found opcode " + cp1251Line);

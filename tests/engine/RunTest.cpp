@@ -151,7 +151,7 @@ TEST(Run, MissionStartInsideMissionWarns) {
     Convert(host, "00D8: mission\r\n0417: start_mission 1", {}, t);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(host.alerts, 1);
-    EXPECT_EQ(host.report.back().level, 1);
+    EXPECT_EQ(host.report.back().level, ReportLevel::Warning);
     EXPECT_EQ(host.report.back().line, 2);
     EXPECT_EQ(host.result.substr(0, 13), "{$CLEO .cm}\r\n");
 }

@@ -88,13 +88,14 @@ TEST(SlotHolders, SharedSlotsGoToArraysAndTimers) {
 
 // The holders come with the slots the script may use, which the thread type sets.
 TEST(SlotHolders, ComeWithTheScriptsSlotBudget) {
-    for (const auto& [scriptType, budget] : {std::pair{0, 32}, std::pair{1, 1024}}) {
+    for (const auto& [scriptType, budget] :
+         {std::pair{ScriptType::Thread, 32}, std::pair{ScriptType::Mission, 1024}}) {
         RecordingHost host;
         RunOptions options;
         options.autoDetect = false;
         options.scriptType = scriptType;
         Convert(host, kSource, options);
-        EXPECT_EQ(host.slotBudget, budget) << scriptType;
+        EXPECT_EQ(host.slotBudget, budget) << static_cast<int>(scriptType);
     }
 }
 
