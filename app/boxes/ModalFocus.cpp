@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QMetaObject>
+#include <QTimer>
 #include <cstdint>
 #include <cstring>
 
@@ -36,6 +36,9 @@ std::uint32_t FocusedWindow(const QByteArray& eventType, const void* message) {
 } // namespace
 
 TModalFocus::TModalFocus(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+    retake_->setSingleShot(true);
+    retake_->setInterval(0);
+    connect(retake_, &QTimer::timeout, this, &TModalFocus::TakeFocusBack);
     dialog.installEventFilter(this);
 }
 
@@ -64,7 +67,7 @@ bool TModalFocus::nativeEventFilter(const QByteArray& eventType, void* message, 
     const std::uint32_t focused = FocusedWindow(eventType, message);
     if (focused != 0 && parent != nullptr && dialog_.isVisible() &&
         focused == parent->window()->internalWinId()) {
-        QMetaObject::invokeMethod(this, &TModalFocus::TakeFocusBack, Qt::QueuedConnection);
+        retake_->start();
     }
     return false;
 }

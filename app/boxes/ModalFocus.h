@@ -8,6 +8,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QTimer>
 
 class QDialog;
 
@@ -34,6 +35,8 @@ private:
 
     QDialog& dialog_;
     bool installed_ = false;
+    // Asks for the focus again on the next turn of the event loop, after the click.
+    QTimer* retake_ = new QTimer(this);
 };
 
 } // namespace scrivane

@@ -28,7 +28,7 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, const QString& ca
 
 } // namespace
 
-TReportTab::TReportTab(std::vector<QIcon> levelIcons, QWidget* parent)
+TReportTab::TReportTab(const std::vector<QIcon>& levelIcons, QWidget* parent)
     : QWidget(parent), ListViewLog(new QTreeView(this)), Model(new TReportModel(levelIcons, this)),
       Filter(new TReportFilter(*Model, this)) {
     setObjectName(QStringLiteral("TabLog"));

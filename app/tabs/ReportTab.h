@@ -30,7 +30,7 @@ struct TImportantEntry {
 class TReportTab : public QWidget {
     Q_OBJECT
 public:
-    TReportTab(std::vector<QIcon> levelIcons, QWidget* parent);
+    TReportTab(const std::vector<QIcon>& levelIcons, QWidget* parent);
 
     QTreeView* ListViewLog;
     TReportModel* Model;

@@ -49,7 +49,7 @@ struct BoxSeen {
     QString title;
     QString text;
 };
-BoxSeen CloseMessageBox(QWidget* box);
+BoxSeen CloseMessageBox(QWidget* widget);
 
 // Clicks the message box's button with this caption; a missing one fails the test.
 void ClickButton(QMessageBox* box, const QString& caption);

@@ -418,7 +418,7 @@ void FindIn(RandomSession& session, bool result, qsizetype caret, const QString&
 
 QString RandomTyping(RandomSession& session) {
     if (session.Chance(0.4)) {
-        const QString line = kLines[session.Pick(static_cast<int>(kLines.size()))];
+        const QString& line = kLines[session.Pick(static_cast<int>(kLines.size()))];
         if (!line.isEmpty()) {
             return line;
         }
