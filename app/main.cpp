@@ -22,7 +22,8 @@ Start ReadStart(int argc, char* argv[]) {
     QCoreApplication core(argc, argv);
     scrivane::NameApplication();
     scrivane::TWindowSettings remembered = scrivane::TWindowSettings::ForUser();
-    const scrivane::TextLanguage language = scrivane::ResolveLanguage(remembered.Language());
+    const scrivane::TextLanguage language =
+        scrivane::ResolveLanguage(remembered.Get(scrivane::remembered::kLanguage));
     scrivane::InstallTranslations(core, language);
     QCommandLineParser parser;
     scrivane::DescribeStartArguments(parser);

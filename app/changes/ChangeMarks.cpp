@@ -103,6 +103,7 @@ QString ChangeTip(const ResultLine& line) {
 TChangeMarks::TChangeMarks(TCodeEditor& source, TCodeEditor& result, const TLineMapIndex& index,
                            QObject* parent)
     : QObject(parent), source_(source), result_(result), index_(index) {
+    setObjectName(QStringLiteral("Marks"));
     for (TCodeEditor* editor : {&source_, &result_}) {
         SetUpMargin(*editor);
         editor->viewport()->installEventFilter(this);

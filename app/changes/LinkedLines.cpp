@@ -23,6 +23,7 @@ void ScrollIntoView(TCodeEditor& editor, int line) {
 TLinkedLines::TLinkedLines(TCodeEditor& source, TCodeEditor& result, const TLineMapIndex& index,
                            QObject* parent)
     : QObject(parent), source_(source), result_(result), index_(index) {
+    setObjectName(QStringLiteral("Links"));
     for (TCodeEditor* editor : {&source_, &result_}) {
         editor->markerDefine(QsciScintilla::Background, kLinkMarker);
         editor->setMarkerBackgroundColor(kLinkColour, kLinkMarker);

@@ -15,6 +15,7 @@ QString OutOfDateText() {
 
 TResultFreshness::TResultFreshness(TCodeEditor& source, QLabel& banner, QObject* parent)
     : QObject(parent), source_(source), banner_(banner) {
+    setObjectName(QStringLiteral("Freshness"));
     banner_.setText(OutOfDateText());
     banner_.hide();
     connect(&source_, &TCodeEditor::Edited, this, [this] {

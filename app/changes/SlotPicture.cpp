@@ -48,6 +48,7 @@ const KindLook& LookOf(SlotHolderKind kind) {
 
 TSlotPicture::TSlotPicture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SlotPicture"));
+    setAccessibleName(tr("Карта слотов"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

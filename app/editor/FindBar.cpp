@@ -68,6 +68,9 @@ TFindBar::TFindBar(QWidget* parent)
       LblNotFound(new QLabel(tr("Не найдено"), this)) {
     setObjectName(QStringLiteral("FindBar1"));
     EdFind->setObjectName(QStringLiteral("EdFind"));
+    EdFind->setAccessibleName(tr("Найти"));
+    BtnClose->setAccessibleName(tr("Закрыть"));
+    LblNotFound->setObjectName(QStringLiteral("LblNotFound"));
     EdFind->setClearButtonEnabled(true);
     LblNotFound->setStyleSheet(QStringLiteral("color: #B00000;"));
     LblNotFound->hide();

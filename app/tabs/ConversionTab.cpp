@@ -32,6 +32,7 @@ QWidget* MakePanel(QWidget* parent, const char* name, QWidget** buttonRow, TCode
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(name));
     *buttonRow = new QWidget(panel);
+    (*buttonRow)->setObjectName(panel->objectName() + QStringLiteral("Buttons"));
     (*buttonRow)->setFixedHeight(kButtonRowHeight);
     (*buttonRow)->setMinimumWidth(0);
     auto* layout = new QVBoxLayout(panel);
@@ -89,6 +90,7 @@ void TConversionTab::ShowBuilderReach(const QString& reason) {
 QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
     SynEdit1 = new TCodeEditor(highlighter, {.acceptsFiles = true, .scrollPastEnd = true}, this);
     SynEdit1->setObjectName(QStringLiteral("SynEdit1"));
+    SynEdit1->setAccessibleName(tr("Исходный текст"));
     QWidget* row = nullptr;
     QWidget* panel = MakePanel(this, "Panel1", &row, SynEdit1);
     Button2 = MakeButton(row, "Button2", tr("Открыть..."), {0, 7, 67, 21});
@@ -102,6 +104,7 @@ QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
     BtnRecent->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     BtnRecent->setGeometry(67, 7, 16, 21);
     BtnRecent->setToolTip(tr("Недавние файлы"));
+    BtnRecent->setAccessibleName(BtnRecent->toolTip());
     Button3 = MakeButton(row, "Button3", tr("Сохранить..."), {88, 7, 73, 21});
     ToolBar1 = new QToolBar(row);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -127,6 +130,7 @@ QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
 QWidget* TConversionTab::MakeResultPanel(TSannyHighlighter& highlighter) {
     SynEdit2 = new TCodeEditor(highlighter, {.acceptsFiles = false, .scrollPastEnd = false}, this);
     SynEdit2->setObjectName(QStringLiteral("SynEdit2"));
+    SynEdit2->setAccessibleName(tr("Результат"));
     QWidget* row = nullptr;
     QWidget* panel = MakePanel(this, "Panel2", &row, SynEdit2);
     Button1 = MakeButton(row, "Button1", tr("Открыть..."), {0, 7, 67, 20});
@@ -164,6 +168,7 @@ QWidget* TConversionTab::MakeBottomStrip() {
                                "строкой курсора"));
     Gauge1 = new QProgressBar(strip);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setAccessibleName(tr("Ход преобразования"));
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(true);

@@ -49,10 +49,13 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, int indent) {
 // The picture scrolls under its legend, which wraps to the width.
 QWidget* MakePicturePane(QWidget* parent, TSlotPicture* picture) {
     auto* pane = new QWidget(parent);
+    pane->setObjectName(QStringLiteral("SlotPane"));
     auto* legend = new QLabel(TSlotPicture::LegendHtml(), pane);
     legend->setObjectName(QStringLiteral("SlotLegend"));
     legend->setWordWrap(true);
     auto* scroll = new QScrollArea(pane);
+    scroll->setObjectName(QStringLiteral("SlotScroll"));
+    scroll->setAccessibleName(picture->accessibleName());
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(picture);
@@ -73,10 +76,16 @@ TInfoTab::TInfoTab(QWidget* parent)
       SlotModel(new TStringTableModel({tr("Слот"), tr("Занят")}, this)),
       SlotPicture(new TSlotPicture(this)), SlotPane(MakePicturePane(this, SlotPicture)) {
     setObjectName(QStringLiteral("TabInfo"));
+    GlobModel->setObjectName(QStringLiteral("GlobModel"));
+    LocModel->setObjectName(QStringLiteral("LocModel"));
+    SlotModel->setObjectName(QStringLiteral("SlotModel"));
     ListViewGlob = MakeList(this, "ListViewGlob", GlobModel, {102, 30, 50});
+    ListViewGlob->setAccessibleName(tr("Глобальные переменные"));
     ListViewLoc = MakeList(this, "ListViewLoc", LocModel, {102, 69});
+    ListViewLoc->setAccessibleName(tr("Локальные переменные"));
     ValueListEditor1 = new QTableView(this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
+    ValueListEditor1->setAccessibleName(tr("Слоты"));
     ValueListEditor1->setModel(SlotModel);
     ValueListEditor1->setShowGrid(true);
     ValueListEditor1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -17,6 +17,7 @@ QColor WindowTextColor() {
 TReportAlert::TReportAlert(QTabWidget* pages, QWidget* page, std::vector<QIcon> tabImages)
     : QObject(pages), Timer1(new QTimer(this)), pages_(pages), page_(page),
       images_(std::move(tabImages)), fontColor_(WindowTextColor()) {
+    setObjectName(QStringLiteral("Alert"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(600);
     connect(Timer1, &QTimer::timeout, this, &TReportAlert::Timer1Timer);

@@ -33,6 +33,9 @@ TReportTab::TReportTab(const std::vector<QIcon>& levelIcons, QWidget* parent)
       Filter(new TReportFilter(*Model, this)) {
     setObjectName(QStringLiteral("TabLog"));
     ListViewLog->setObjectName(QStringLiteral("ListViewLog"));
+    ListViewLog->setAccessibleName(tr("Отчёт"));
+    Model->setObjectName(QStringLiteral("ReportModel"));
+    Filter->setObjectName(QStringLiteral("ReportFilter"));
     ListViewLog->setModel(Filter);
     ListViewLog->setRootIsDecorated(false);
     ListViewLog->setUniformRowHeights(true);
@@ -94,6 +97,7 @@ QWidget* TReportTab::MakeFilterBar(const std::vector<QIcon>& levelIcons) {
     EdFilterText = new QLineEdit(bar);
     EdFilterText->setObjectName(QStringLiteral("EdFilterText"));
     EdFilterText->setPlaceholderText(tr("Фильтр по тексту"));
+    EdFilterText->setAccessibleName(EdFilterText->placeholderText());
     EdFilterText->setClearButtonEnabled(true);
     connect(EdFilterText, &QLineEdit::textChanged, Filter, &TReportFilter::SetText);
     layout->addWidget(EdFilterText, 1);

@@ -39,6 +39,8 @@ TSettingsTab::TSettingsTab(QWidget* parent)
     auto* layout = new QVBoxLayout(SwitchScrType);
     layout->setContentsMargins(8, 2, 4, 2);
     layout->setSpacing(0);
+    ScrTypeSimple->setObjectName(QStringLiteral("ScrTypeSimple"));
+    ScrTypeMission->setObjectName(QStringLiteral("ScrTypeMission"));
     layout->addWidget(ScrTypeSimple);
     layout->addWidget(ScrTypeMission);
     scrTypeGroup_->addButton(ScrTypeSimple, static_cast<int>(ScriptType::Thread));

@@ -387,6 +387,18 @@ Open it anyway?</translation>
         <source>Подсвечивать в другом редакторе строку, связанную со строкой курсора</source>
         <translation>Highlight in the other editor the line linked to the caret&apos;s line</translation>
     </message>
+    <message>
+        <source>Исходный текст</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Ход преобразования</source>
+        <translation>Conversion progress</translation>
+    </message>
 </context>
 <context>
     <name>scrivane::TDialogCreateThread</name>
@@ -487,6 +499,14 @@ Open it anyway?</translation>
     <message>
         <source>Найти:</source>
         <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -630,6 +650,18 @@ Open it anyway?</translation>
         <source>Карта слотов:</source>
         <translation>Slot map:</translation>
     </message>
+    <message>
+        <source>Глобальные переменные</source>
+        <translation>Global variables</translation>
+    </message>
+    <message>
+        <source>Локальные переменные</source>
+        <translation>Local variables</translation>
+    </message>
+    <message>
+        <source>Слоты</source>
+        <translation>Slots</translation>
+    </message>
 </context>
 <context>
     <name>scrivane::TReportModel</name>
@@ -659,6 +691,10 @@ Open it anyway?</translation>
     <message>
         <source>Ошибка</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
     </message>
     <message>
         <source>Предупреждения</source>
@@ -786,6 +822,13 @@ Open it anyway?</translation>
     <message>
         <source>Папка SB</source>
         <translation>SB Folder</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TSlotPicture</name>
+    <message>
+        <source>Карта слотов</source>
+        <translation>Slot map</translation>
     </message>
 </context>
 </TS>

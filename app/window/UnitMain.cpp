@@ -39,7 +39,8 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
       settings_(std::move(start.remembered)),
-      builder_(start.builderFolder.value_or(settings_.BuilderFolder())), run_(*this) {
+      builder_(start.builderFolder.value_or(settings_.Get(remembered::kBuilderFolder))),
+      run_(*this) {
     connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
     deliveryTurn_->setSingleShot(true);
     deliveryTurn_->setInterval(0);
@@ -65,11 +66,11 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
     Marks = new TChangeMarks(*SynEdit1(), *SynEdit2(), lineIndex_, this);
     Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
-    TabOptimize->ChLinkLines->setChecked(settings_.LinkLines());
-    Links->SetOn(settings_.LinkLines());
-    TabOptimize->ChNumeration->setChecked(settings_.Numbering());
+    TabOptimize->ChLinkLines->setChecked(settings_.Get(remembered::kLinkLines));
+    Links->SetOn(settings_.Get(remembered::kLinkLines));
+    TabOptimize->ChNumeration->setChecked(settings_.Get(remembered::kNumbering));
     ShowNumbering();
-    TabOptions->ShowLanguage(settings_.Language(), WindowLanguage());
+    TabOptions->ShowLanguage(settings_.Get(remembered::kLanguage), WindowLanguage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
@@ -126,7 +127,7 @@ void TForm1::ConnectHandlers() {
     connect(TabLog, &TReportTab::LineActivated, this, &TForm1::ShowSourceLine);
     connect(TabOptions, &TSettingsTab::BuilderFolderChosen, this, &TForm1::SetBuilderFolder);
     connect(TabOptions, &TSettingsTab::LanguageChosen, this,
-            [this](LanguageChoice choice) { settings_.SetLanguage(choice); });
+            [this](LanguageChoice choice) { settings_.Set(remembered::kLanguage, choice); });
 }
 
 void TForm1::FormCreate() {
@@ -295,9 +296,9 @@ void TForm1::LoadSource(const QString& path) {
 void TForm1::SourceFileNamed(const QString& path) {
     sourceFile_ = path;
     if (!path.isEmpty()) {
-        TRecentFiles recent(settings_.RecentFiles());
+        TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
         recent.Add(path);
-        settings_.SetRecentFiles(recent.Paths());
+        settings_.Set(remembered::kRecentFiles, recent.Paths());
     }
     UpdateTitle();
 }
@@ -313,7 +314,7 @@ void TForm1::UpdateTitle() {
 void TForm1::RecentMenuPopup() {
     QMenu& menu = *TabOptimize->RecentMenu;
     menu.clear();
-    const QStringList paths = settings_.RecentFiles();
+    const QStringList paths = settings_.Get(remembered::kRecentFiles);
     if (paths.isEmpty()) {
         menu.addAction(tr("Недавних файлов нет"))->setEnabled(false);
         return;
@@ -324,7 +325,7 @@ void TForm1::RecentMenuPopup() {
     }
     menu.addSeparator();
     connect(menu.addAction(tr("Очистить список")), &QAction::triggered, this,
-            [this] { settings_.SetRecentFiles({}); });
+            [this] { settings_.Set(remembered::kRecentFiles, {}); });
 }
 
 void TForm1::RecentFileClick(const QString& path) {
@@ -332,9 +333,9 @@ void TForm1::RecentFileClick(const QString& path) {
         return;
     }
     if (!QFileInfo::exists(path)) {
-        TRecentFiles recent(settings_.RecentFiles());
+        TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
         recent.Remove(path);
-        settings_.SetRecentFiles(recent.Paths());
+        settings_.Set(remembered::kRecentFiles, recent.Paths());
         //: %1: the path of the recent file that is gone
         OpenErrorBox(this, tr("Файл \"%1\" не найден; он убран из списка недавних "
                               "файлов")
@@ -388,7 +389,7 @@ void TForm1::SynEdit1DropFiles(const QStringList& paths) {
 
 void TForm1::ChNumerationClick() {
     ShowNumbering();
-    settings_.SetNumbering(TabOptimize->ChNumeration->isChecked());
+    settings_.Set(remembered::kNumbering, TabOptimize->ChNumeration->isChecked());
 }
 
 void TForm1::ShowNumbering() {
@@ -400,7 +401,7 @@ void TForm1::ShowNumbering() {
 void TForm1::ChLinkLinesClick() {
     const bool on = TabOptimize->ChLinkLines->isChecked();
     Links->SetOn(on);
-    settings_.SetLinkLines(on);
+    settings_.Set(remembered::kLinkLines, on);
 }
 
 void TForm1::PageControl1Change(int index) {

@@ -8,7 +8,7 @@ namespace scrivane {
 
 void TForm1::SetBuilderFolder(const QString& folder) {
     builder_.SetFolder(folder);
-    settings_.SetBuilderFolder(folder);
+    settings_.Set(remembered::kBuilderFolder, folder);
     LoadBuilderTables();
 }
 

@@ -7,17 +7,6 @@
 #include <QWidget>
 
 namespace scrivane {
-namespace {
-
-const QString kBuilderFolderKey = QStringLiteral("builder/folder");
-const QString kGeometryKey = QStringLiteral("window/geometry");
-const QString kShareKey = QStringLiteral("window/resultShare");
-const QString kRecentFilesKey = QStringLiteral("files/recent");
-const QString kLinkLinesKey = QStringLiteral("editors/linkLines");
-const QString kNumberingKey = QStringLiteral("editors/numbering");
-const QString kLanguageKey = QStringLiteral("window/language");
-
-} // namespace
 
 TWindowSettings::TWindowSettings() = default;
 TWindowSettings::~TWindowSettings() = default;
@@ -35,13 +24,13 @@ TWindowSettings TWindowSettings::ForUser() {
     return settings;
 }
 
-QString TWindowSettings::BuilderFolder() const {
-    return store_ ? store_->value(kBuilderFolderKey).toString() : QString();
+QVariant TWindowSettings::Read(const char* key) const {
+    return store_ ? store_->value(QString::fromLatin1(key)) : QVariant();
 }
 
-void TWindowSettings::SetBuilderFolder(const QString& folder) {
+void TWindowSettings::Write(const char* key, const QVariant& value) {
     if (store_) {
-        store_->setValue(kBuilderFolderKey, folder);
+        store_->setValue(QString::fromLatin1(key), value);
     }
 }
 
@@ -49,13 +38,11 @@ void TWindowSettings::RestoreWindow(QWidget& window, TSnapSplitter& splitter) co
     if (!store_) {
         return;
     }
-    if (!window.restoreGeometry(store_->value(kGeometryKey).toByteArray())) {
+    if (!window.restoreGeometry(Get(remembered::kGeometry))) {
         FitToScreen(window);
     }
-    bool known = false;
-    const double share = store_->value(kShareKey).toDouble(&known);
-    if (known) {
-        splitter.SetRightShare(share);
+    if (const std::optional<double> share = Get(remembered::kResultShare)) {
+        splitter.SetRightShare(*share);
     }
 }
 
@@ -72,53 +59,9 @@ void TWindowSettings::FitToScreen(QWidget& window) {
     window.setGeometry(fitted);
 }
 
-QStringList TWindowSettings::RecentFiles() const {
-    return store_ ? store_->value(kRecentFilesKey).toStringList() : QStringList();
-}
-
-void TWindowSettings::SetRecentFiles(const QStringList& paths) {
-    if (store_) {
-        store_->setValue(kRecentFilesKey, paths);
-    }
-}
-
 void TWindowSettings::SaveWindow(const QWidget& window, const TSnapSplitter& splitter) {
-    if (!store_) {
-        return;
-    }
-    store_->setValue(kGeometryKey, window.saveGeometry());
-    store_->setValue(kShareKey, splitter.RightShare());
-}
-
-bool TWindowSettings::LinkLines() const {
-    return store_ ? store_->value(kLinkLinesKey, true).toBool() : true;
-}
-
-void TWindowSettings::SetLinkLines(bool on) {
-    if (store_) {
-        store_->setValue(kLinkLinesKey, on);
-    }
-}
-
-bool TWindowSettings::Numbering() const {
-    return store_ && store_->value(kNumberingKey, false).toBool();
-}
-
-void TWindowSettings::SetNumbering(bool on) {
-    if (store_) {
-        store_->setValue(kNumberingKey, on);
-    }
-}
-
-LanguageChoice TWindowSettings::Language() const {
-    return store_ ? LanguageChoiceFromKey(store_->value(kLanguageKey).toString())
-                  : LanguageChoice::System;
-}
-
-void TWindowSettings::SetLanguage(LanguageChoice choice) {
-    if (store_) {
-        store_->setValue(kLanguageKey, LanguageChoiceKey(choice));
-    }
+    Set(remembered::kGeometry, window.saveGeometry());
+    Set(remembered::kResultShare, std::optional(splitter.RightShare()));
 }
 
 } // namespace scrivane

@@ -10,13 +10,13 @@
 //  * the longest time without an event-loop turn while 50 MB convert.
 // Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder)
 #include "EngineScript.h"
+#include "FindByName.h"
 #include "boxes/UnitDialogCreateThread.h"
 #include "changes/ChangeMarks.h"
 #include "editor/CodeEditor.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/ReportTab.h"
+#include "tabs/ReportModel.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>
@@ -66,12 +66,12 @@ double Ms(const QElapsedTimer& clock) {
 void OpenLargeFile(TForm1& form, const QString& path) {
     QElapsedTimer clock;
     clock.start();
-    LoadFileInto(*form.SynEdit1(), path);
-    form.SynEdit1()->viewport()->repaint();
+    LoadFileInto(*SourceEditor(form), path);
+    SourceEditor(form)->viewport()->repaint();
     const double shown = Ms(clock);
-    const long styled = form.SynEdit1()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    const long styled = SourceEditor(form)->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
     std::printf("open 300000 lines and paint coloured: %.1f ms (%d lines, %ld bytes styled)\n",
-                shown, form.SynEdit1()->lines(), styled);
+                shown, SourceEditor(form)->lines(), styled);
 }
 
 void TypeInTheMiddle(TCodeEditor& editor, const char* label) {
@@ -121,7 +121,7 @@ double PressUntilPainted(TCodeEditor& editor, Qt::Key key, Qt::KeyboardModifiers
 // A fresh 56 MB file: Ctrl+End from its top until the end is painted, the middle line shown,
 // then keys typed there, each until painted.
 void EditHugeFile(TForm1& form, const QString& path) {
-    TCodeEditor& editor = *form.SynEdit1();
+    TCodeEditor& editor = *SourceEditor(form);
     LoadFileInto(editor, path);
     editor.viewport()->repaint();
     const long long megabytes = QFileInfo(path).size() >> 20;
@@ -144,7 +144,7 @@ void EditHugeFile(TForm1& form, const QString& path) {
 
 void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
     const std::string script = bench::MakeEngineScript(100000);
-    form.SynEdit1()->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
+    SourceEditor(form)->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
     int questions = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -155,7 +155,7 @@ void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
     });
     answer.start(1);
     PaintCounter gauge;
-    form.TabOptimize->Gauge1->installEventFilter(&gauge);
+    Find<QProgressBar>(form, "Gauge1")->installEventFilter(&gauge);
     QElapsedTimer clock;
     clock.start();
     ConvertAndWait(form);
@@ -163,19 +163,21 @@ void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
     answer.stop();
     std::printf("convert 100000 lines through the window: %.1f ms (%d report rows, %d questions, "
                 "%d gauge repaints, %d result lines)\n",
-                total, form.TabLog->Model->rowCount(), questions, gauge.paints,
-                form.SynEdit2()->lines());
+                total, Find<TReportModel>(form, "ReportModel")->rowCount(), questions, gauge.paints,
+                ResultEditor(form)->lines());
 }
 
 // Setting the change marks again for the result just delivered, in both editors at once.
 void MarkTheChanges(TForm1& form) {
     QElapsedTimer clock;
     clock.start();
-    form.Marks->Show();
+    TChangeMarks& marks = *Find<TChangeMarks>(form, "Marks");
+    TCodeEditor& result = *ResultEditor(form);
+    marks.Show();
     const double marked = Ms(clock);
     int lines = 0;
-    for (int line = 0; line < form.SynEdit2()->lines(); ++line) {
-        lines += form.Marks->TipAt(*form.SynEdit2(), line).isEmpty() ? 0 : 1;
+    for (int line = 0; line < result.lines(); ++line) {
+        lines += marks.TipAt(result, line).isEmpty() ? 0 : 1;
     }
     std::printf("change marks for 100000 lines: %.1f ms (%d marked result lines)\n", marked, lines);
 }
@@ -183,7 +185,7 @@ void MarkTheChanges(TForm1& form) {
 // Typing into the result of 300,000 lines, its change marks set and its lines linked.
 void TypeInAMarkedResult(TForm1& form, TDialogCreateThread& dialog) {
     const std::string script = bench::MakeEngineScript(300000);
-    form.SynEdit1()->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
+    SourceEditor(form)->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (QApplication::activeModalWidget() == &dialog) {
@@ -194,8 +196,8 @@ void TypeInAMarkedResult(TForm1& form, TDialogCreateThread& dialog) {
     answer.start(1);
     ConvertAndWait(form);
     answer.stop();
-    form.SynEdit2()->setFocus();
-    TypeInTheMiddle(*form.SynEdit2(), " of a marked 300000-line result");
+    ResultEditor(form)->setFocus();
+    TypeInTheMiddle(*ResultEditor(form), " of a marked 300000-line result");
 }
 
 // The longest time the event loop goes without a turn while a run converts a file of
@@ -204,7 +206,7 @@ void TypeInAMarkedResult(TForm1& form, TDialogCreateThread& dialog) {
 void LongestStallDuringRun(TForm1& form, TDialogCreateThread& dialog, int megabytes,
                            const char* label) {
     const std::string script = bench::MakeEngineScript(static_cast<std::size_t>(megabytes) * 41600);
-    form.SynEdit1()->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
+    SourceEditor(form)->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
     QElapsedTimer clock;
     double lastTurn = 0;
     double longest = 0;
@@ -234,7 +236,7 @@ void LongestStallDuringRun(TForm1& form, TDialogCreateThread& dialog, int megaby
 // A run whose first question is answered for all of them, from that answer to the result.
 void ApplyToAllFromFirstQuestion(TForm1& form, TDialogCreateThread& dialog, int megabytes) {
     const std::string script = bench::MakeEngineScript(static_cast<std::size_t>(megabytes) * 41600);
-    form.SynEdit1()->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
+    SourceEditor(form)->SetUtf8Text(EditorTextFromRun(script, TextEncoding::Windows1251));
     QElapsedTimer clock;
     int questions = 0;
     QTimer answer;
@@ -276,10 +278,10 @@ int main(int argc, char* argv[]) {
     form.show();
     QApplication::processEvents();
     OpenLargeFile(form, path);
-    TypeInTheMiddle(*form.SynEdit1(), "");
-    form.TabOptimize->ChNumeration->click();
-    TypeInTheMiddle(*form.SynEdit1(), " with line numbers");
-    form.TabOptimize->ChNumeration->click();
+    TypeInTheMiddle(*SourceEditor(form), "");
+    Find<QCheckBox>(form, "ChNumeration")->click();
+    TypeInTheMiddle(*SourceEditor(form), " with line numbers");
+    Find<QCheckBox>(form, "ChNumeration")->click();
     EditHugeFile(form, hugePath);
     ConvertThroughTheWindow(form, *windows.DialogCreateThread);
     MarkTheChanges(form);

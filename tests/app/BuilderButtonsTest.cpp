@@ -1,11 +1,12 @@
 // The builder's buttons in the window, with a builder link that answers at once: how a command
 // ended shows on the status line and a failure also in the error box; "Копировать из:" lists the
 // tabs or says why there are none, and a chosen tab's text becomes the source.
+#include "ExampleFolder.h"
 #include "FakeBuilderLink.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
 #include <QDir>
@@ -20,13 +21,6 @@
 using namespace scrivane;
 
 namespace {
-
-TApplicationWindows StartWindow() {
-    for (const QString name : {"keywords.txt", "CustomVariables.ini"}) {
-        QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name);
-    }
-    return CreateApplicationWindows();
-}
 
 BuilderAnswer Answer(BuilderOutcome outcome, const QString& message) {
     BuilderAnswer answer;
@@ -50,8 +44,8 @@ class BuilderButtonsTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
     }
 
     void HandOverSaysHowItEnded_data() {
@@ -76,18 +70,18 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QString, message);
         QFETCH(bool, boxed);
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         auto link = std::make_unique<FakeBuilderLink>();
         link->handOver = Answer(static_cast<BuilderOutcome>(outcome), message);
         FakeBuilderLink& fake = *link;
         form.SetBuilderLink(std::move(link));
-        form.SynEdit2()->SetPlainText("{$CLEO}\nwait 0");
+        ResultEditor(form)->SetPlainText("{$CLEO}\nwait 0");
         std::vector<BoxSeen> boxes;
         ModalAnswerer answerer([&boxes](QWidget* w) { boxes.push_back(CloseMessageBox(w)); });
-        form.TabOptimize->BtnCopyInSB->click();
+        Find<QPushButton>(form, "BtnCopyInSB")->click();
         QCOMPARE(fake.handedOver, std::vector<QString>{"{$CLEO}\r\nwait 0"});
-        QCOMPARE(form.TabOptimize->StatusLine->text(), message);
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(), message);
         if (boxed) {
             QTRY_COMPARE(boxes.size(), 1U);
             QCOMPARE(boxes[0].text, message + ".");
@@ -98,9 +92,9 @@ private slots:
     }
 
     void CopyFromIsGreyedOnlyWithAReason() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        const QToolButton& button = *form.TabOptimize->ToolButton1;
+        const QToolButton& button = *Find<QToolButton>(form, "ToolButton1");
         form.SetBuilderLink(std::make_unique<FakeBuilderLink>());
         QVERIFY(button.isEnabled());
         auto link = std::make_unique<FakeBuilderLink>();
@@ -115,9 +109,9 @@ private slots:
     }
 
     void MenuListsTheTabsOrSaysWhyNot() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        QMenu& menu = *form.TabOptimize->DropdownMenu;
+        QMenu& menu = *Find<QMenu>(form, "DropdownMenu");
         const struct {
             BuilderAnswer answer;
             QStringList entries;
@@ -146,7 +140,7 @@ private slots:
     // The tab's CR LF lines become the editor's, the text counts as unmodified and gets a new
     // file's format; a tab without text leaves the source as it was and says so.
     void ChosenTabBecomesTheSource() {
-        const auto windows = StartWindow();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         auto link = std::make_unique<FakeBuilderLink>();
         link->tabs.tabNames = QStringList{"main.txt", "Миссия.txt"};
@@ -154,16 +148,16 @@ private slots:
         link->tab.tabText = "// Миссия\r\n:СТАРТ\r\n";
         FakeBuilderLink& fake = *link;
         form.SetBuilderLink(std::move(link));
-        form.SynEdit1()->SetFileFormat({TextEncoding::Utf8, true, LineEndStyle::Lf});
-        QMenu& menu = *form.TabOptimize->DropdownMenu;
+        SourceEditor(form)->SetFileFormat({TextEncoding::Utf8, true, LineEndStyle::Lf});
+        QMenu& menu = *Find<QMenu>(form, "DropdownMenu");
         emit menu.aboutToShow();
         menu.actions().back()->trigger();
         QCOMPARE(fake.tabsRead, std::vector<int>{1});
-        QCOMPARE(form.SynEdit1()->text(), QString("// Миссия\n:СТАРТ\n"));
-        QVERIFY(!form.SynEdit1()->isModified());
-        QCOMPARE(form.SynEdit1()->FileFormat().encoding, TextEncoding::Windows1251);
-        QCOMPARE(form.SynEdit1()->FileFormat().lineEnd, LineEndStyle::CrLf);
-        QCOMPARE(form.TabOptimize->StatusLine->text(),
+        QCOMPARE(SourceEditor(form)->text(), QString("// Миссия\n:СТАРТ\n"));
+        QVERIFY(!SourceEditor(form)->isModified());
+        QCOMPARE(SourceEditor(form)->FileFormat().encoding, TextEncoding::Windows1251);
+        QCOMPARE(SourceEditor(form)->FileFormat().lineEnd, LineEndStyle::CrLf);
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(),
                  QString("Загружен текст вкладки SB «Миссия.txt»"));
 
         fake.tab = Answer(BuilderOutcome::NoText,
@@ -174,8 +168,8 @@ private slots:
         menu.actions().front()->trigger();
         QTRY_COMPARE(boxes.size(), 1U);
         QCOMPARE(boxes[0].text, fake.tab.message + ".");
-        QCOMPARE(form.TabOptimize->StatusLine->text(), fake.tab.message);
-        QCOMPARE(form.SynEdit1()->text(), QString("// Миссия\n:СТАРТ\n"));
+        QCOMPARE(Find<QLabel>(form, "StatusLine")->text(), fake.tab.message);
+        QCOMPARE(SourceEditor(form)->text(), QString("// Миссия\n:СТАРТ\n"));
     }
 
 private:

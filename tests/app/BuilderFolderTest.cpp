@@ -2,6 +2,8 @@
 // warning, the folder setting and --builder-dir across restarts, the window's place, size and
 // splitter across restarts, tables and columns that use their width and tabs reachable in a
 // narrow window. Settings live in a temporary file, never in the user's.
+#include "ExampleFolder.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "boxes/UnitDialogCreateThread.h"
@@ -9,11 +11,10 @@
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
 #include "startup/StartArguments.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/InfoTab.h"
 #include "tabs/ReportAlert.h"
+#include "tabs/ReportModel.h"
 #include "tabs/ReportTab.h"
-#include "tabs/SettingsTab.h"
 #include "tabs/SnapSplitter.h"
 #include "window/UnitMain.h"
 
@@ -41,12 +42,6 @@ namespace {
 const QString kGlobals = QStringLiteral("CustomVariables.ini");
 const QString kKeywords = QStringLiteral("keywords.txt");
 
-void CopyExamples(const QStringList& names, const QString& to) {
-    for (const QString& name : names) {
-        QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), QDir(to).filePath(name)));
-    }
-}
-
 QString FullPath(const QString& name) {
     return QDir::toNativeSeparators(QDir::current().absoluteFilePath(name));
 }
@@ -68,8 +63,8 @@ bool TablesLoaded(const TForm1& form) {
 }
 
 void ChooseBuilderFolder(TForm1& form, const QString& folder) {
-    form.TabOptions->EdBuilderDir->setText(folder);
-    emit form.TabOptions->EdBuilderDir->editingFinished();
+    Find<QLineEdit>(form, "EdBuilderDir")->setText(folder);
+    emit Find<QLineEdit>(form, "EdBuilderDir")->editingFinished();
 }
 
 } // namespace
@@ -97,7 +92,7 @@ private slots:
     void StartUpBoxNamesEveryMissingFile() {
         QFETCH(QStringList, present);
         QFETCH(QStringList, missing);
-        CopyExamples(present, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath(), present));
         QStringList boxes;
         const TApplicationWindows windows = Start({}, &boxes);
         QCOMPARE(boxes.size(), missing.isEmpty() ? 0 : 1);
@@ -124,10 +119,10 @@ private slots:
     }
     void RunAsksWhileTablesAreIncomplete() {
         QFETCH(bool, convert);
-        CopyExamples({kKeywords, "courier-thread.txt"}, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath(), {kKeywords, "courier-thread.txt"}));
         const TApplicationWindows windows = Start({});
         TForm1& form = *windows.Form1;
-        LoadFileInto(*form.SynEdit1(), "courier-thread.txt");
+        LoadFileInto(*SourceEditor(form), "courier-thread.txt");
         QString question;
         int threadQuestions = 0;
         ModalAnswerer answerer([&](QWidget* w) {
@@ -142,28 +137,28 @@ private slots:
             QCOMPARE(box->button(QMessageBox::Yes)->text(), QString("Да"));
             box->button(convert ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        form.TabOptimize->BtnOptimize->click();
+        Find<QPushButton>(form, "BtnOptimize")->click();
         QVERIFY(WaitForRunEnd(form));
         QCOMPARE(question,
                  "Файл SB не прочитан:\n" + FullPath(kGlobals) + "\nПреобразовать без него?");
         QCOMPARE(threadQuestions, convert ? 1 : 0);
-        QCOMPARE(form.SynEdit2()->text().isEmpty(), !convert);
-        const TReportModel& report = *form.TabLog->Model;
+        QCOMPARE(ResultEditor(form)->text().isEmpty(), !convert);
+        const TReportModel& report = *Find<TReportModel>(form, "ReportModel");
         if (convert) {
             QCOMPARE(report.Row(0).message, "Файл SB не прочитан: " + FullPath(kGlobals));
             QCOMPARE(report.Row(0).level, ReportLevel::Warning);
             QCOMPARE(report.Row(1).message, QString("Сканирование кода..."));
-            QVERIFY(form.Alert->ImageIndex() != TReportAlert::kImageTick);
+            QVERIFY(Find<TReportAlert>(form, "Alert")->ImageIndex() != TReportAlert::kImageTick);
         } else {
             QCOMPARE(report.rowCount(), 3); // the legend rows only
-            QCOMPARE(form.Alert->ImageIndex(), TReportAlert::kImageTick);
+            QCOMPARE(Find<TReportAlert>(form, "Alert")->ImageIndex(), TReportAlert::kImageTick);
         }
     }
 
     void BuilderFolderSurvivesARestart() {
         const QString builder = QDir(dir_->path()).filePath("builder");
         QVERIFY(QDir().mkpath(builder));
-        CopyExamples({kGlobals, kKeywords}, builder);
+        QVERIFY(CopyExampleFiles(builder));
         {
             const TApplicationWindows windows = Start(Remembered());
             QVERIFY(!TablesLoaded(*windows.Form1));
@@ -175,7 +170,7 @@ private slots:
         const TApplicationWindows windows = Start(Remembered(), &boxes);
         QVERIFY(boxes.isEmpty());
         QVERIFY(TablesLoaded(*windows.Form1));
-        QCOMPARE(windows.Form1->TabOptions->EdBuilderDir->text(), builder);
+        QCOMPARE(Find<QLineEdit>(*windows.Form1, "EdBuilderDir")->text(), builder);
         // A folder without the files empties the tables and says so as at start-up.
         const QString empty = QDir(dir_->path()).filePath("empty");
         QVERIFY(QDir().mkpath(empty));
@@ -213,7 +208,7 @@ private slots:
     }
 
     void BuilderDirIsForThisStartOnly() {
-        CopyExamples({kGlobals, kKeywords}, dir_->path());
+        QVERIFY(CopyExampleFiles(dir_->path()));
         QVERIFY(QDir::setCurrent(config_->path()));
         {
             QStringList boxes;
@@ -229,7 +224,7 @@ private slots:
     }
 
     void PlaceSizeAndSplitterSurviveARestart() {
-        CopyExamples({kGlobals, kKeywords}, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath()));
         const QRect place(40, 30, 700, 460);
         {
             const TApplicationWindows windows = Start(Remembered());
@@ -237,16 +232,16 @@ private slots:
             form.setGeometry(place);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.TabOptimize->Splitter1->SetRightWidth(150);
-            form.TabOptions->ChDeflagLocal->setChecked(true);
+            Find<TSnapSplitter>(form, "Splitter1")->SetRightWidth(150);
+            Find<QCheckBox>(form, "ChDeflagLocal")->setChecked(true);
         }
         const TApplicationWindows windows = Start(Remembered());
         TForm1& form = *windows.Form1;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.geometry(), place);
-        QCOMPARE(form.TabOptimize->Splitter1->RightWidth(), 150);
-        QVERIFY(!form.TabOptions->ChDeflagLocal->isChecked());
+        QCOMPARE(Find<TSnapSplitter>(form, "Splitter1")->RightWidth(), 150);
+        QVERIFY(!Find<QCheckBox>(form, "ChDeflagLocal")->isChecked());
     }
 
     void TablesAndMessagesUseTheirWidth_data() {
@@ -256,23 +251,23 @@ private slots:
     }
     void TablesAndMessagesUseTheirWidth() {
         QFETCH(int, width);
-        CopyExamples({kGlobals, kKeywords}, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath()));
         const TApplicationWindows windows = Start({});
         TForm1& form = *windows.Form1;
         form.resize(width, 400);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (const int tab : {TForm1::kTabInfo, TForm1::kTabLog}) {
-            form.PageControl1->setCurrentIndex(tab);
+            Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(tab);
             QCoreApplication::processEvents();
         }
-        const int page = form.TabInfo->width();
-        const int tables = form.TabInfo->ListViewGlob->width() +
-                           form.TabInfo->ListViewLoc->width() +
-                           form.TabInfo->ValueListEditor1->width();
+        const int page = Find<TInfoTab>(form, "TabInfo")->width();
+        const int tables = Find<QTreeView>(form, "ListViewGlob")->width() +
+                           Find<QTreeView>(form, "ListViewLoc")->width() +
+                           Find<QTableView>(form, "ValueListEditor1")->width();
         QVERIFY2(page - tables <= 12, qPrintable(QString("%1 of %2").arg(tables).arg(page)));
-        QVERIFY(form.TabInfo->ListViewGlob->header()->sectionSize(0) >= 100);
-        QTreeView* log = form.TabLog->ListViewLog;
+        QVERIFY(Find<QTreeView>(form, "ListViewGlob")->header()->sectionSize(0) >= 100);
+        QTreeView* log = Find<QTreeView>(form, "ListViewLog");
         QCOMPARE(log->header()->sectionSize(0) + log->header()->sectionSize(1) +
                      log->header()->sectionSize(2),
                  log->viewport()->width());
@@ -281,10 +276,10 @@ private slots:
     // Wide captions (a larger font, a longer translation) in the narrowest window the other
     // controls allow: the tabs past the edge are reached with the scroll buttons.
     void EveryTabReachableInANarrowWindow() {
-        CopyExamples({kGlobals, kKeywords}, QDir::currentPath());
+        QVERIFY(CopyExampleFiles(QDir::currentPath()));
         const TApplicationWindows windows = Start({});
         TForm1& form = *windows.Form1;
-        QTabBar* bar = form.PageControl1->tabBar();
+        QTabBar* bar = Find<QTabWidget>(form, "PageControl1")->tabBar();
         QFont wide = bar->font();
         wide.setPixelSize(QFontInfo(wide).pixelSize() * 3);
         bar->setFont(wide);
@@ -308,7 +303,7 @@ private slots:
                 const QPoint centre = bar->tabRect(i).center();
                 if (centre.x() >= 0 && centre.x() < visibleEnd) {
                     QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
-                    if (form.PageControl1->currentIndex() == i) {
+                    if (Find<QTabWidget>(form, "PageControl1")->currentIndex() == i) {
                         reached.insert(i);
                     }
                 }

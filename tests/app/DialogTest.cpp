@@ -2,6 +2,7 @@
 // follows the option, and the dialog's state carries over from one question to the next,
 // also across the questions of a run.
 #include "ExampleFolder.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "boxes/UnitDialogCreateThread.h"
@@ -241,7 +242,7 @@ private slots:
         const TApplicationWindows windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         TDialogCreateThread& dialog = *windows.DialogCreateThread;
-        form.SynEdit1()->SetPlainText(
+        SourceEditor(form)->SetPlainText(
             "004F: create_thread @FIRST\n004F: create_thread @SECOND\n0001: wait 0");
         int asked = 0;
         ModalAnswerer answerer([&](QWidget* w) {
@@ -252,7 +253,7 @@ private slots:
             QCOMPARE(context.at(asked).left(2), QString(">") + QString::number(asked + 1));
             int line = 0;
             int index = 0;
-            form.SynEdit1()->getCursorPosition(&line, &index);
+            SourceEditor(form)->getCursorPosition(&line, &index);
             QCOMPARE(line, asked);
             if (++asked == 1) {
                 QCOMPARE(dialog.EdCleoScriptName->text(), QString("FIRST.cs"));
@@ -266,7 +267,7 @@ private slots:
         });
         QVERIFY(ConvertAndWait(form));
         QCOMPARE(asked, 2);
-        const QString result = form.SynEdit2()->text();
+        const QString result = ResultEditor(form)->text();
         QVERIFY2(result.contains("004F: create_thread @FIRST"), qPrintable(result));
         QVERIFY2(result.contains("Курьер.cs"), qPrintable(result));
         QVERIFY2(!result.contains("@SECOND"), qPrintable(result));

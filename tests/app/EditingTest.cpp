@@ -1,7 +1,9 @@
 // Working in the window: hand-made edits are offered for saving before they would be lost, the
 // result says when its source changed after the run, and the keys that find, go to a line, open,
 // save and convert, with Alt chords left to the window.
+#include "ExampleFolder.h"
 #include "FakeBuilderLink.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "boxes/UnitDialogCreateThread.h"
@@ -10,8 +12,8 @@
 #include "editor/FindBar.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/ReportFilter.h"
+#include "tabs/ReportModel.h"
 #include "tabs/ReportTab.h"
 #include "window/UnitMain.h"
 
@@ -36,10 +38,6 @@ using namespace scrivane;
 namespace {
 
 using State = TResultFreshness::State;
-
-void CopyExample(const QString& name) {
-    QVERIFY(QFile::exists(name) || QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name));
-}
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
     QFile file(name);
@@ -91,8 +89,6 @@ void Activate(QWidget& window) {
 }
 
 TApplicationWindows StartWindow() {
-    CopyExample("keywords.txt");
-    CopyExample("CustomVariables.ini");
     TApplicationWindows windows = CreateApplicationWindows();
     windows.Form1->resize(900, 600);
     windows.Form1->show();
@@ -129,7 +125,7 @@ void Convert(TForm1& form) {
     Answers answers;
     ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
     QVERIFY(ConvertAndWait(form));
-    QVERIFY(!form.SynEdit2()->text().isEmpty());
+    QVERIFY(!ResultEditor(form)->text().isEmpty());
 }
 
 } // namespace
@@ -139,8 +135,8 @@ class EditingTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
     }
 
     // An edited source, then closing the window, "Открыть...", a drop or a builder tab chosen in
@@ -171,9 +167,9 @@ private slots:
         WriteFile("new.txt", "new");
         const auto windows = StartWindow();
         TForm1& form = *windows.Form1;
-        LoadFileInto(*form.SynEdit1(), "old.txt");
-        form.SynEdit1()->setFocus();
-        QTest::keyClicks(form.SynEdit1(), "edited ");
+        LoadFileInto(*SourceEditor(form), "old.txt");
+        SourceEditor(form)->setFocus();
+        QTest::keyClicks(SourceEditor(form), "edited ");
         Answers answers{question, saveAs, "new.txt", {}, 0};
         ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
         const std::map<QString, std::function<bool()>> triggers = {
@@ -181,12 +177,12 @@ private slots:
             {"open",
              [&form] {
                  form.Button2Click();
-                 return form.SynEdit1()->text() == "new";
+                 return SourceEditor(form)->text() == "new";
              }},
             {"drop",
              [&form] {
                  form.SynEdit1DropFiles({FullPath("new.txt")});
-                 return form.SynEdit1()->text() == "new";
+                 return SourceEditor(form)->text() == "new";
              }},
             {"builder tab",
              [&form] {
@@ -194,10 +190,10 @@ private slots:
                  link->tabs.tabNames = QStringList{"new.txt"};
                  link->tab.tabText = "new";
                  form.SetBuilderLink(std::move(link));
-                 QMenu& menu = *form.TabOptimize->DropdownMenu;
+                 QMenu& menu = *Find<QMenu>(form, "DropdownMenu");
                  emit menu.aboutToShow();
                  menu.actions().front()->trigger();
-                 return form.SynEdit1()->text() == "new";
+                 return SourceEditor(form)->text() == "new";
              }},
         };
         QCOMPARE(triggers.at(trigger)(), goesOn);
@@ -206,8 +202,8 @@ private slots:
         QCOMPARE(ReadFile("saved.txt"), saveAs.isEmpty() ? "(missing)" : "edited old");
         QCOMPARE(ReadFile("old.txt"), QByteArray("old"));
         if (!goesOn) {
-            QCOMPARE(form.SynEdit1()->text(), QString("edited old"));
-            QVERIFY(form.SynEdit1()->isModified());
+            QCOMPARE(SourceEditor(form)->text(), QString("edited old"));
+            QVERIFY(SourceEditor(form)->isModified());
             QVERIFY(form.isVisible());
         }
     }
@@ -221,16 +217,16 @@ private slots:
             QString asked;
         };
         const auto run = [](TForm1& form) {
-            form.SynEdit1()->SetPlainText("0001: wait 0 ms");
+            SourceEditor(form)->SetPlainText("0001: wait 0 ms");
             Convert(form);
         };
         const std::vector<Case> cases = {
             {"never edited", [](TForm1&) {}, {}},
-            {"file opened", [](TForm1& form) { LoadFileInto(*form.SynEdit1(), "old.txt"); }, {}},
+            {"file opened", [](TForm1& form) { LoadFileInto(*SourceEditor(form), "old.txt"); }, {}},
             {"after a run", run, {}},
             {"edited, then saved",
              [](TForm1& form) {
-                 form.SynEdit1()->insert("x");
+                 SourceEditor(form)->insert("x");
                  Answers answers{{}, "saved.txt", {}, {}, 0};
                  ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
                  form.Button3Click();
@@ -240,7 +236,7 @@ private slots:
             {"result edited by hand",
              [run](TForm1& form) {
                  run(form);
-                 form.SynEdit2()->insert("x");
+                 ResultEditor(form)->insert("x");
              },
              "Результат изменён вручную и не сохранён. Сохранить его?"},
         };
@@ -260,25 +256,25 @@ private slots:
         WriteFile("other.txt", "0001: wait 5 ms");
         const auto windows = StartWindow();
         TForm1& form = *windows.Form1;
-        const QLabel& banner = *form.TabOptimize->ResultOutdated;
+        const QLabel& banner = *Find<QLabel>(form, "ResultOutdated");
         auto check = [&form, &banner](State state) {
-            QCOMPARE(form.Freshness->Current(), state);
+            QCOMPARE(Find<TResultFreshness>(form, "Freshness")->Current(), state);
             QCOMPARE(!banner.isHidden(), state == State::OutOfDate);
         };
         Answers answers{"Не сохранять", {}, "other.txt", {}, 0};
         ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
         check(State::NoRun);
-        form.SynEdit1()->SetPlainText("0001: wait 0 ms");
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
         QVERIFY(ConvertAndWait(form));
         check(State::Current);
-        const QString result = form.SynEdit2()->text();
-        form.SynEdit1()->setFocus();
-        QTest::keyClick(form.SynEdit1(), Qt::Key_Delete);
+        const QString result = ResultEditor(form)->text();
+        SourceEditor(form)->setFocus();
+        QTest::keyClick(SourceEditor(form), Qt::Key_Delete);
         check(State::OutOfDate);
         QCOMPARE(banner.text(),
                  QString("Результат устарел: исходный код изменён после преобразования"));
-        QCOMPARE(form.SynEdit2()->text(), result);
-        QTest::keyClick(form.SynEdit1(), Qt::Key_0);
+        QCOMPARE(ResultEditor(form)->text(), result);
+        QTest::keyClick(SourceEditor(form), Qt::Key_0);
         QVERIFY(ConvertAndWait(form));
         check(State::Current);
         form.SynEdit1DropFiles({FullPath("other.txt")});
@@ -287,7 +283,7 @@ private slots:
         check(State::Current);
         // A file opened into the result editor is no run's result.
         form.Button1Click();
-        QCOMPARE(form.SynEdit2()->text(), QString("0001: wait 5 ms"));
+        QCOMPARE(ResultEditor(form)->text(), QString("0001: wait 5 ms"));
         check(State::NoRun);
         QCOMPARE(answers.asked.size(), 1); // the drop over the edited source
     }
@@ -297,8 +293,8 @@ private slots:
     void FindsThroughTheKeys() {
         const auto windows = StartWindow();
         TForm1& form = *windows.Form1;
-        TFindBar& bar = *form.TabOptimize->FindBar1;
-        TCodeEditor& editor = *form.SynEdit2();
+        TFindBar& bar = *Find<TFindBar>(form, "FindBar1");
+        TCodeEditor& editor = *ResultEditor(form);
         editor.SetPlainText("alpha\nbeta\nAlpha beta\nalphabet");
         editor.setFocus();
         QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
@@ -336,9 +332,9 @@ private slots:
         QCOMPARE(Selection(editor), QList<int>({3, 0, 3, 5}));
         QVERIFY(!bar.LblNotFound->isHidden());
         // Ctrl+F with no editor focused finds in the source.
-        form.TabOptimize->BtnOptimize->setFocus();
+        Find<QPushButton>(form, "BtnOptimize")->setFocus();
         QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(bar.Editor(), form.SynEdit1());
+        QCOMPARE(bar.Editor(), SourceEditor(form));
     }
 
     // Case blind beyond ASCII too: Cyrillic letters match in either case.
@@ -356,8 +352,8 @@ private slots:
         QFETCH(QString, wanted);
         QFETCH(QString, found);
         const auto windows = StartWindow();
-        TFindBar& bar = *windows.Form1->TabOptimize->FindBar1;
-        TCodeEditor& editor = *windows.Form1->SynEdit1();
+        TFindBar& bar = *Find<TFindBar>(*windows.Form1, "FindBar1");
+        TCodeEditor& editor = *SourceEditor(*windows.Form1);
         editor.SetPlainText("alpha\nbeta " + found + " end");
         bar.Open(editor);
         bar.EdFind->setText(wanted);
@@ -375,7 +371,7 @@ private slots:
         QFETCH(bool, accept);
         const auto windows = StartWindow();
         TForm1& form = *windows.Form1;
-        TCodeEditor& editor = *form.SynEdit1();
+        TCodeEditor& editor = *SourceEditor(form);
         editor.SetPlainText(NumberedLines(400));
         editor.setFocus();
         QList<int> range;
@@ -400,23 +396,24 @@ private slots:
         const auto windows = StartWindow();
         TForm1& form = *windows.Form1;
         const int line = 250;
-        form.SynEdit1()->SetPlainText(NumberedLines(line - 1) +
-                                      "\n014E: start_timer_at $T count_in_direction 1\n" +
-                                      NumberedLines(200));
+        SourceEditor(form)->SetPlainText(NumberedLines(line - 1) +
+                                         "\n014E: start_timer_at $T count_in_direction 1\n" +
+                                         NumberedLines(200));
         Convert(form);
-        form.PageControl1->setCurrentIndex(TForm1::kTabLog);
-        QTreeView& view = *form.TabLog->ListViewLog;
-        const TReportModel& model = *form.TabLog->Model;
+        Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(TForm1::kTabLog);
+        QTreeView& view = *Find<QTreeView>(form, "ListViewLog");
+        const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
         int row = 0;
         while (row < model.rowCount() && model.Row(row).line != line) {
             ++row;
         }
         QVERIFY(row < model.rowCount());
         view.setFocus();
-        view.setCurrentIndex(form.TabLog->Filter->mapFromSource(model.index(row, 0)));
+        view.setCurrentIndex(
+            Find<TReportFilter>(form, "ReportFilter")->mapFromSource(model.index(row, 0)));
         QTest::keyClick(&view, Qt::Key_Return);
-        QCOMPARE(form.PageControl1->currentIndex(), TForm1::kTabOptimize);
-        TCodeEditor& editor = *form.SynEdit1();
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), TForm1::kTabOptimize);
+        TCodeEditor& editor = *SourceEditor(form);
         QCOMPARE(editor.selectedText(), QString("014E: start_timer_at $T count_in_direction 1"));
         QCOMPARE(Selection(editor).first(), line - 1);
         QCOMPARE(FirstVisibleLine(editor), CentredFirstLine(editor, line - 1));
@@ -438,7 +435,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, typed);
         const auto windows = StartWindow();
-        for (TCodeEditor* editor : {windows.Form1->SynEdit1(), windows.Form1->SynEdit2()}) {
+        for (TCodeEditor* editor : {SourceEditor(*windows.Form1), ResultEditor(*windows.Form1)}) {
             editor->setFocus();
             if (key == '\0') {
                 // Alt+З on a Russian layout: Qt names the key by its Latin place.
@@ -470,8 +467,8 @@ private slots:
         Answers answers{{}, "out.txt", "in.txt", {}, 0};
         ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
         QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
-        TCodeEditor& side = resultSide ? *form.SynEdit2() : *form.SynEdit1();
-        TCodeEditor& other = resultSide ? *form.SynEdit1() : *form.SynEdit2();
+        TCodeEditor& side = resultSide ? *ResultEditor(form) : *SourceEditor(form);
+        TCodeEditor& other = resultSide ? *SourceEditor(form) : *ResultEditor(form);
         QCOMPARE(side.text(), QString("from the file"));
         QCOMPARE(other.text(), QString());
         side.insert("edited ");
@@ -485,14 +482,14 @@ private slots:
     void F9Converts() {
         const auto windows = StartWindow();
         TForm1& form = *windows.Form1;
-        form.SynEdit1()->SetPlainText("0001: wait 0 ms");
-        form.SynEdit1()->setFocus();
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
+        SourceEditor(form)->setFocus();
         Answers answers;
         ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
-        QTest::keyClick(form.SynEdit1(), Qt::Key_F9);
+        QTest::keyClick(SourceEditor(form), Qt::Key_F9);
         QVERIFY(WaitForRunEnd(form));
-        QVERIFY(form.SynEdit2()->text().startsWith("{$CLEO}"));
-        QCOMPARE(form.Freshness->Current(), State::Current);
+        QVERIFY(ResultEditor(form)->text().startsWith("{$CLEO}"));
+        QCOMPARE(Find<TResultFreshness>(form, "Freshness")->Current(), State::Current);
     }
 
 private:

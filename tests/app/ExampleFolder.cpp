@@ -2,16 +2,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+
+QStringList ExampleBuilderFiles() {
+    return {QStringLiteral("keywords.txt"), QStringLiteral("CustomVariables.ini")};
+}
+
+bool CopyExampleFiles(const QString& folder, const QStringList& names) {
+    const QDir examples(QStringLiteral(SCRIVANE_EXAMPLES_DIR));
+    return std::ranges::all_of(names, [&](const QString& name) {
+        return QFile::copy(examples.filePath(name), QDir(folder).filePath(name));
+    });
+}
 
 std::unique_ptr<QTemporaryDir> EnterFolderWithExampleFiles() {
     auto folder = std::make_unique<QTemporaryDir>();
-    if (!folder->isValid() || !QDir::setCurrent(folder->path())) {
+    if (!folder->isValid() || !QDir::setCurrent(folder->path()) ||
+        !CopyExampleFiles(folder->path())) {
         return nullptr;
-    }
-    for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
-        if (!QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), name)) {
-            return nullptr;
-        }
     }
     return folder;
 }

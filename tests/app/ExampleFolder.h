@@ -2,8 +2,16 @@
 // window reads keywords.txt and CustomVariables.ini from its working directory without a box.
 #pragma once
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
-// Makes the folder, enters it and copies both files in; nothing when a copy fails.
+// keywords.txt and CustomVariables.ini.
+QStringList ExampleBuilderFiles();
+
+// Copies the example's files `names` into `folder`; false when a copy fails.
+[[nodiscard]] bool CopyExampleFiles(const QString& folder,
+                                    const QStringList& names = ExampleBuilderFiles());
+
+// Makes the folder, enters it and copies both builder files in; nothing when a copy fails.
 std::unique_ptr<QTemporaryDir> EnterFolderWithExampleFiles();

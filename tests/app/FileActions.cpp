@@ -1,11 +1,11 @@
 // Writing files into the folder as another program would, opening them (the dialog or a drop),
 // saving, and closing the window, each answering the question about unsaved edits at random.
 #include "FileBytes.h"
+#include "FindByName.h"
 #include "RandomActions.h"
 #include "RandomSession.h"
 #include "SourceLook.h"
 #include "editor/CodeEditor.h"
-#include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>
@@ -179,8 +179,7 @@ void OpenAction(RandomSession& session) {
         session.Editor(result).setFocus();
         QTest::keyClick(&session.Editor(result), Qt::Key_O, Qt::ControlModifier);
     } else {
-        TConversionTab& tab = *session.Form().TabOptimize;
-        (result ? tab.Button1 : tab.Button2)->click();
+        Find<QPushButton>(session.Form(), result ? "Button1" : "Button2")->click();
     }
     if (file != nullptr) {
         if (!result) {
@@ -227,8 +226,7 @@ void SaveAction(RandomSession& session) {
         session.Editor(result).setFocus();
         QTest::keyClick(&session.Editor(result), Qt::Key_S, Qt::ControlModifier);
     } else {
-        TConversionTab& tab = *session.Form().TabOptimize;
-        (result ? tab.Button4 : tab.Button3)->click();
+        Find<QPushButton>(session.Form(), result ? "Button4" : "Button3")->click();
     }
     expected.Check(session);
 }

@@ -3,6 +3,7 @@
 // choice remembered in "Настройки".
 #include "CliRun.h"
 #include "ExampleFolder.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "boxes/UnitDialogCreateThread.h"
@@ -10,8 +11,7 @@
 #include "files/FileCommands.h"
 #include "language/AppLanguage.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/ReportTab.h"
+#include "tabs/ReportModel.h"
 #include "tabs/SettingsTab.h"
 #include "window/UnitMain.h"
 
@@ -38,8 +38,8 @@ const QRegularExpression kCyrillic(QStringLiteral("[А-Яа-яЁё]"));
 
 QStringList TabCaptions(const TForm1& form) {
     QStringList captions;
-    for (int tab = 0; tab < form.PageControl1->count(); ++tab) {
-        captions << form.PageControl1->tabText(tab);
+    for (int tab = 0; tab < Find<QTabWidget>(form, "PageControl1")->count(); ++tab) {
+        captions << Find<QTabWidget>(form, "PageControl1")->tabText(tab);
     }
     return captions;
 }
@@ -50,7 +50,7 @@ QString Entry(int level, int line, const QString& message) {
 
 QStringList ReportEntries(const TForm1& form) {
     QStringList entries;
-    const TReportModel& model = *form.TabLog->Model;
+    const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
     for (int row = 0; row < model.rowCount(); ++row) {
         const TReportRow& entry = model.Row(row);
         entries << Entry(static_cast<int>(entry.level), entry.line, entry.message);
@@ -60,7 +60,7 @@ QStringList ReportEntries(const TForm1& form) {
 
 QStringList ReportMessages(const TForm1& form) {
     QStringList messages;
-    const TReportModel& model = *form.TabLog->Model;
+    const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
     for (int row = 0; row < model.rowCount(); ++row) {
         messages << model.Row(row).message;
     }
@@ -150,20 +150,28 @@ private slots:
         const TForm1& form = *windows.Form1;
         QCOMPARE(form.windowTitle(), QString("Scrivane[*]"));
         QCOMPARE(TabCaptions(form), tabs);
-        const TConversionTab& tab = *form.TabOptimize;
-        QCOMPARE((QStringList{tab.BtnOptimize->text(), tab.BtnStop->text(), tab.Button2->text(),
-                              tab.BtnCopyInSB->text(), tab.ToolButton1->text()}),
-                 buttons);
+        QStringList captions;
+        for (const char* name :
+             {"BtnOptimize", "BtnStop", "Button2", "BtnCopyInSB", "ToolButton1"}) {
+            captions << Find<QAbstractButton>(form, name)->text();
+        }
+        QCOMPARE(captions, buttons);
         QCOMPARE(ReportMessages(form), legend);
         QCOMPARE(windows.DialogCreateThread->Button1->text(), QString("OK"));
         // Every caption of the settings tab is in the one language.
         const bool english = language == TextLanguage::English;
-        for (const QWidget* child : form.TabOptions->findChildren<QWidget*>()) {
+        for (const QWidget* child :
+             Find<TSettingsTab>(form, "TabOptions")->findChildren<QWidget*>()) {
             const QString text = child->property("text").toString() +
                                  child->property("title").toString() + child->toolTip();
-            if (child != form.TabOptions->CbLanguage) {
+            if (child != Find<QComboBox>(form, "CbLanguage")) {
                 QVERIFY2(english != text.contains(kCyrillic) || text.isEmpty(), qPrintable(text));
             }
+        }
+        // So is every name the controls are spoken by.
+        for (const QWidget* child : form.findChildren<QWidget*>()) {
+            const QString name = child->accessibleName();
+            QVERIFY2(name.isEmpty() || english != name.contains(kCyrillic), qPrintable(name));
         }
     }
 
@@ -213,7 +221,7 @@ private slots:
                             "courier-thread.txt"));
         const TApplicationWindows windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        LoadFileInto(*form.SynEdit1(), "courier-thread.txt");
+        LoadFileInto(*SourceEditor(form), "courier-thread.txt");
         std::vector<QuestionSeen> questions;
         ModalAnswerer answerer([&questions](QWidget* w) {
             auto* dialog = qobject_cast<TDialogCreateThread*>(w);
@@ -249,7 +257,7 @@ private slots:
             }
         }
         QCOMPARE(ReportEntries(form), cliEntries);
-        const QString status = form.TabOptimize->StatusLine->text();
+        const QString status = Find<QLabel>(form, "StatusLine")->text();
         QVERIFY2(QRegularExpression(R"(^Converted in \d+\.\d\d s: )").match(status).hasMatch(),
                  qPrintable(status));
     }
@@ -261,25 +269,28 @@ private slots:
         {
             const TApplicationWindows windows =
                 CreateApplicationWindows({TWindowSettings(file), {}});
-            TSettingsTab& options = *windows.Form1->TabOptions;
-            QComboBox& languages = *options.CbLanguage;
+            const QWidget& options = *Find<TSettingsTab>(*windows.Form1, "TabOptions");
+            QComboBox& languages = *Find<QComboBox>(options, "CbLanguage");
+            const QLabel& languageNote = *Find<QLabel>(options, "LblLanguageNote");
             QCOMPARE(languages.currentData().value<LanguageChoice>(), LanguageChoice::System);
-            QVERIFY(!options.LblLanguageNote->isVisibleTo(&options));
+            QVERIFY(!languageNote.isVisibleTo(&options));
             const int english = languages.findData(QVariant::fromValue(LanguageChoice::English));
             languages.setCurrentIndex(english);
             emit languages.activated(english);
             // Told in the window's language and in the new one.
-            const QString note = options.LblLanguageNote->text();
-            QVERIFY(options.LblLanguageNote->isVisibleTo(&options));
+            const QString note = languageNote.text();
+            QVERIFY(languageNote.isVisibleTo(&options));
             QVERIFY2(note.contains("следующем запуске") && note.contains("starts next time"),
                      qPrintable(note));
             // The window keeps its language until then.
-            QCOMPARE(windows.Form1->PageControl1->tabText(0), QString("Преобразование"));
+            QCOMPARE(Find<QTabWidget>(*windows.Form1, "PageControl1")->tabText(0),
+                     QString("Преобразование"));
         }
-        QCOMPARE(TWindowSettings(file).Language(), LanguageChoice::English);
+        QCOMPARE(TWindowSettings(file).Get(remembered::kLanguage), LanguageChoice::English);
         const TApplicationWindows windows = CreateApplicationWindows({TWindowSettings(file), {}});
-        QCOMPARE(windows.Form1->TabOptions->CbLanguage->currentData().value<LanguageChoice>(),
-                 LanguageChoice::English);
+        QCOMPARE(
+            Find<QComboBox>(*windows.Form1, "CbLanguage")->currentData().value<LanguageChoice>(),
+            LanguageChoice::English);
     }
 };
 

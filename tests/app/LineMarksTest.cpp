@@ -1,6 +1,7 @@
 // What a delivered run leaves beside the text: the change marks in both editors and the keys
 // between them, the caret's linked line in the other editor, and the slot picture.
 #include "ExampleFolder.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "boxes/UnitDialogCreateThread.h"
@@ -9,7 +10,6 @@
 #include "changes/SlotPicture.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/InfoTab.h"
 #include "window/UnitMain.h"
 
@@ -46,7 +46,7 @@ const char* const kEveryHolder = "var\n"
                                  "32@ = 0\n";
 
 QString TipStart(TForm1& form, TCodeEditor& editor, int line) {
-    return form.Marks->TipAt(editor, line).section(QLatin1Char(':'), 0, 0);
+    return Find<TChangeMarks>(form, "Marks")->TipAt(editor, line).section(QLatin1Char(':'), 0, 0);
 }
 
 int LineContaining(const TCodeEditor& editor, const QString& text) {
@@ -76,13 +76,14 @@ private slots:
     void MarksOnTheChangedLines() {
         TForm1& form = *windows_->Form1;
         ConvertChanges();
-        TCodeEditor& source = *form.SynEdit1();
-        TCodeEditor& result = *form.SynEdit2();
+        TCodeEditor& source = *SourceEditor(form);
+        TCodeEditor& result = *ResultEditor(form);
         const QStringList kinds = {"Заменена", "Оставлена", "Удалена", "Переписана", ""};
         for (int line = 0; line < kinds.size(); ++line) {
             QCOMPARE(TipStart(form, source, line), kinds[line]);
         }
-        QCOMPARE(form.Marks->TipAt(source, 1), QStringLiteral("Оставлена: опкод 004F"));
+        QCOMPARE(Find<TChangeMarks>(form, "Marks")->TipAt(source, 1),
+                 QStringLiteral("Оставлена: опкод 004F"));
         QStringList resultKinds;
         for (int line = 0; line < result.lines(); ++line) {
             if (const QString kind = TipStart(form, result, line); !kind.isEmpty()) {
@@ -96,7 +97,7 @@ private slots:
         // An edit of the source takes its marks away; the result keeps its own.
         source.setCursorPosition(4, 0);
         source.insert(QStringLiteral("\n"));
-        QCOMPARE(form.Marks->TipAt(source, 0), QString());
+        QCOMPARE(Find<TChangeMarks>(form, "Marks")->TipAt(source, 0), QString());
         QCOMPARE(TipStart(form, result, LineContaining(result, "@SECOND")), kinds[1]);
     }
 
@@ -108,7 +109,7 @@ private slots:
         // questions.
         form.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &form);
-        TCodeEditor& source = *form.SynEdit1();
+        TCodeEditor& source = *SourceEditor(form);
         source.setFocus();
         source.setCursorPosition(4, 0);
         const std::vector<std::pair<Qt::KeyboardModifiers, int>> steps = {
@@ -124,7 +125,7 @@ private slots:
             source.getCursorPosition(&at, &index);
             QCOMPARE(at, line);
         }
-        TCodeEditor& result = *form.SynEdit2();
+        TCodeEditor& result = *ResultEditor(form);
         result.setFocus();
         result.setCursorPosition(0, 0);
         QTest::keyClick(&result, Qt::Key_F8);
@@ -139,40 +140,41 @@ private slots:
     void LinkedLinesBothWaysAndTheToggle() {
         TForm1& form = *windows_->Form1;
         ConvertChanges();
-        TCodeEditor& source = *form.SynEdit1();
-        TCodeEditor& result = *form.SynEdit2();
-        QVERIFY(form.TabOptimize->ChLinkLines->isChecked());
+        TCodeEditor& source = *SourceEditor(form);
+        TCodeEditor& result = *ResultEditor(form);
+        QVERIFY(Find<QCheckBox>(form, "ChLinkLines")->isChecked());
         // The editors tell of a caret move once they have painted it.
         source.setCursorPosition(3, 1);
-        QTRY_COMPARE(form.Links->HighlightedLine(result), LineContaining(result, "X = 1"));
-        QCOMPARE(form.Links->HighlightedLine(source), -1);
+        QTRY_COMPARE(Find<TLinkedLines>(form, "Links")->HighlightedLine(result),
+                     LineContaining(result, "X = 1"));
+        QCOMPARE(Find<TLinkedLines>(form, "Links")->HighlightedLine(source), -1);
         result.setCursorPosition(LineContaining(result, "@SECOND"), 0);
-        QTRY_COMPARE(form.Links->HighlightedLine(source), 1);
-        QCOMPARE(form.Links->HighlightedLine(result), -1);
+        QTRY_COMPARE(Find<TLinkedLines>(form, "Links")->HighlightedLine(source), 1);
+        QCOMPARE(Find<TLinkedLines>(form, "Links")->HighlightedLine(result), -1);
         result.setCursorPosition(0, 0);
-        QTRY_COMPARE(form.Links->HighlightedLine(source), -1);
+        QTRY_COMPARE(Find<TLinkedLines>(form, "Links")->HighlightedLine(source), -1);
 
-        form.TabOptimize->ChLinkLines->click();
-        QCOMPARE(form.Links->HighlightedLine(result), -1);
+        Find<QCheckBox>(form, "ChLinkLines")->click();
+        QCOMPARE(Find<TLinkedLines>(form, "Links")->HighlightedLine(result), -1);
         source.setCursorPosition(2, 0);
         QTest::qWait(50);
-        QCOMPARE(form.Links->HighlightedLine(result), -1);
+        QCOMPARE(Find<TLinkedLines>(form, "Links")->HighlightedLine(result), -1);
         windows_.reset();
         windows_ = Start();
-        QVERIFY(!windows_->Form1->TabOptimize->ChLinkLines->isChecked());
-        QVERIFY(!windows_->Form1->Links->On());
+        QVERIFY(!Find<QCheckBox>(*windows_->Form1, "ChLinkLines")->isChecked());
+        QVERIFY(!Find<TLinkedLines>(*windows_->Form1, "Links")->On());
     }
 
     // Every holder kind has its colour; the slots beyond a thread's 32 are outlined in red.
     void SlotPictureColours() {
         constexpr int kThreadSlots = 32;
         TForm1& form = *windows_->Form1;
-        TSlotPicture& picture = *form.TabInfo->SlotPicture;
+        TSlotPicture& picture = *Find<TSlotPicture>(form, "SlotPicture");
         QCOMPARE(picture.Cells(), 0);
-        form.SynEdit1()->SetPlainText(kEveryHolder);
+        SourceEditor(form)->SetPlainText(kEveryHolder);
         QVERIFY(ConvertAndWait(form));
         QVERIFY(picture.Cells() > kThreadSlots);
-        form.PageControl1->setCurrentWidget(form.TabInfo);
+        Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<TInfoTab>(form, "TabInfo"));
         QTRY_VERIFY(picture.isVisible() &&
                     picture.height() >= picture.heightForWidth(picture.width()));
         const QImage image = picture.grab().toImage();
@@ -206,7 +208,7 @@ private:
     void ConvertChanges() {
         TForm1& form = *windows_->Form1;
         TDialogCreateThread& dialog = *windows_->DialogCreateThread;
-        form.SynEdit1()->SetPlainText(kChanges);
+        SourceEditor(form)->SetPlainText(kChanges);
         int asked = 0;
         ModalAnswerer answerer([&](QWidget*) {
             const std::array<QRadioButton*, 3> options = {dialog.RdReplace, dialog.RdNone,

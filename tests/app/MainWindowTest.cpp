@@ -1,24 +1,30 @@
 // The main window end to end: start-up, a whole run with its questions, report, alert and
-// information tab, file drops, the gutter, what the editors tell assistive technologies and the
-// settings' enabling rule.
+// information tab, file drops, the gutter, what the editors tell assistive technologies, the
+// controls' names and the settings' enabling rule.
+#include "ExampleFolder.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "boxes/UnitDialogCreateThread.h"
 #include "editor/CodeEditor.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/InfoTab.h"
 #include "tabs/ReportAlert.h"
+#include "tabs/ReportModel.h"
 #include "tabs/ReportTab.h"
 #include "tabs/SettingsTab.h"
+#include "tabs/StringTableModel.h"
 #include "window/UnitMain.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -35,17 +41,26 @@ using namespace scrivane;
 
 namespace {
 
-void CopyExample(const QString& name, const QDir& to) {
-    QVERIFY(QFile::copy(QDir(SCRIVANE_EXAMPLES_DIR).filePath(name), to.filePath(name)));
+// What a person works with: buttons, editors, fields, lists, tables and the gauge; a table's
+// header is part of its table.
+bool IsControl(const QWidget& widget) {
+    if (qobject_cast<const QHeaderView*>(&widget) != nullptr) {
+        return false;
+    }
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractScrollArea*>(&widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+           qobject_cast<const QComboBox*>(&widget) != nullptr ||
+           qobject_cast<const QProgressBar*>(&widget) != nullptr;
 }
 
 QString ResultText(TForm1& form) {
-    return form.SynEdit2()->text();
+    return ResultEditor(form)->text();
 }
 
 QStringList ReportMessages(TForm1& form) {
     QStringList messages;
-    const TReportModel& model = *form.TabLog->Model;
+    const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
     for (int row = 0; row < model.rowCount(); ++row) {
         messages << model.Row(row).message;
     }
@@ -59,11 +74,13 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = EnterFolderWithExampleFiles();
+        QVERIFY(dir_);
     }
 
     void StartsWithoutReferenceFiles() {
+        const QTemporaryDir empty;
+        QVERIFY(QDir::setCurrent(empty.path()));
         std::vector<BoxSeen> boxes;
         ModalAnswerer answerer([&boxes](QWidget* w) { boxes.push_back(CloseMessageBox(w)); });
         const TApplicationWindows windows = CreateApplicationWindows();
@@ -71,25 +88,27 @@ private slots:
         QCOMPARE(boxes[0].title, QString("Scrivane"));
         QVERIFY2(boxes[0].text.contains("CustomVariables.ini"), qPrintable(boxes[0].text));
         QVERIFY(boxes[0].text.endsWith('.') || boxes[0].text.back() < '.');
-        QCOMPARE(windows.Form1->PageControl1->currentIndex(), TForm1::kTabOptimize);
+        QCOMPARE(Find<QTabWidget>(*windows.Form1, "PageControl1")->currentIndex(),
+                 TForm1::kTabOptimize);
         QVERIFY(!windows.Form2->isVisible());
         QCOMPARE(windows.Form1->windowTitle(), QString("Scrivane[*]"));
     }
 
     void StartsQuietlyWithTheFiles() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         QVERIFY(windows.Form1->Tables().KeywordOpcode("create_thread") == "004F");
         // The legend rows and the tick until a run reports something.
         QCOMPARE(ReportMessages(*windows.Form1),
                  QStringList({"Информация", "Предупреждение", "Ошибка"}));
-        QCOMPARE(windows.Form1->Alert->ImageIndex(), TReportAlert::kImageTick);
+        QCOMPARE(Find<TReportAlert>(*windows.Form1, "Alert")->ImageIndex(),
+                 TReportAlert::kImageTick);
     }
 
     void WholeRunThroughTheWindow() {
-        CopyExample("courier-thread.txt", QDir::current());
-        const auto windows = StartWithExampleFiles();
+        QVERIFY(CopyExampleFiles(QDir::currentPath(), {"courier-thread.txt"}));
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        LoadFileInto(*form.SynEdit1(), "courier-thread.txt");
+        LoadFileInto(*SourceEditor(form), "courier-thread.txt");
         int questions = 0;
         ModalAnswerer answerer([&questions](QWidget* w) {
             auto* dialog = qobject_cast<TDialogCreateThread*>(w);
@@ -99,7 +118,7 @@ private slots:
             QVERIFY(dialog->RdDelete->isVisible());
             dialog->Button1->click();
         });
-        form.TabOptimize->BtnOptimize->click();
+        Find<QPushButton>(form, "BtnOptimize")->click();
         QVERIFY(WaitForRunEnd(form));
         QCOMPARE(questions, 1);
 
@@ -108,15 +127,15 @@ private slots:
         const QStringList report = ReportMessages(form);
         QCOMPARE(report.first(), QString("Сканирование кода..."));
         QVERIFY(report.contains("Тип потока: обычный"));
-        QCOMPARE(form.TabOptimize->Gauge1->value(), 100);
-        QCOMPARE(form.TabInfo->GlobModel->rowCount(), 3);
-        QCOMPARE(form.TabInfo->GlobModel->Text(0, 0), QString("$COURIER_STAGE"));
-        QCOMPARE(form.TabInfo->LocModel->Text(0, 0), QString("0@"));
-        QCOMPARE(form.TabInfo->SlotModel->rowCount(), 34);
-        QCOMPARE(form.TabInfo->SlotModel->Text(33, 1), QString("Да"));
-        QCOMPARE(form.TabInfo->SlotModel->Text(5, 1), QString("Нет"));
+        QCOMPARE(Find<QProgressBar>(form, "Gauge1")->value(), 100);
+        QCOMPARE(Find<TStringTableModel>(form, "GlobModel")->rowCount(), 3);
+        QCOMPARE(Find<TStringTableModel>(form, "GlobModel")->Text(0, 0), QString("$COURIER_STAGE"));
+        QCOMPARE(Find<TStringTableModel>(form, "LocModel")->Text(0, 0), QString("0@"));
+        QCOMPARE(Find<TStringTableModel>(form, "SlotModel")->rowCount(), 34);
+        QCOMPARE(Find<TStringTableModel>(form, "SlotModel")->Text(33, 1), QString("Да"));
+        QCOMPARE(Find<TStringTableModel>(form, "SlotModel")->Text(5, 1), QString("Нет"));
         // The line of a report row, and its level's icon.
-        const TReportModel& model = *form.TabLog->Model;
+        const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
         bool sawLine = false;
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex lineCell = model.index(row, 1);
@@ -127,15 +146,15 @@ private slots:
         }
         QVERIFY(sawLine);
         QVERIFY(!form.Running());
-        QVERIFY(form.TabOptimize->BtnOptimize->isEnabled());
-        QVERIFY(!form.SynEdit1()->isReadOnly());
+        QVERIFY(Find<QPushButton>(form, "BtnOptimize")->isEnabled());
+        QVERIFY(!SourceEditor(form)->isReadOnly());
     }
 
     void SameRunTwiceGivesTheSameResult() {
-        CopyExample("courier-thread.txt", QDir::current());
-        const auto windows = StartWithExampleFiles();
+        QVERIFY(CopyExampleFiles(QDir::currentPath(), {"courier-thread.txt"}));
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        LoadFileInto(*form.SynEdit1(), "courier-thread.txt");
+        LoadFileInto(*SourceEditor(form), "courier-thread.txt");
         ModalAnswerer answerer(
             [](QWidget* w) { qobject_cast<TDialogCreateThread*>(w)->Button1->click(); });
         QVERIFY(ConvertAndWait(form));
@@ -147,9 +166,9 @@ private slots:
     }
 
     void ReportAlertFollowsTheLevels() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        TReportAlert& alert = *form.Alert;
+        TReportAlert& alert = *Find<TReportAlert>(form, "Alert");
         ModalAnswerer answerer([](QWidget* w) {
             auto* dialog = qobject_cast<TDialogCreateThread*>(w);
             QVERIFY(dialog != nullptr);
@@ -157,23 +176,23 @@ private slots:
             dialog->Button1->click();
         });
         // Only information: the tick stays.
-        form.SynEdit1()->SetPlainText("0001: wait 0 ms");
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
         QVERIFY(ConvertAndWait(form));
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageTick);
         QVERIFY(!alert.Timer1->isActive());
 
         // A mission started inside a mission: a warning, and the blinking starts.
-        form.SynEdit1()->SetPlainText("00D8: mission_cleanup\n0417: start_mission 1");
+        SourceEditor(form)->SetPlainText("00D8: mission_cleanup\n0417: start_mission 1");
         QVERIFY(ConvertAndWait(form));
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageWarning);
         QVERIFY(alert.Timer1->isActive());
         QCOMPARE(alert.Timer1->interval(), 600);
 
         // An important entry: the red cross; a later warning does not bring back the triangle.
-        form.SynEdit1()->SetPlainText("var\n$X: Int");
+        SourceEditor(form)->SetPlainText("var\n$X: Int");
         QVERIFY(ConvertAndWait(form));
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageImportant);
-        form.SynEdit1()->SetPlainText("00D8: mission_cleanup\n0417: start_mission 1");
+        SourceEditor(form)->SetPlainText("00D8: mission_cleanup\n0417: start_mission 1");
         QVERIFY(ConvertAndWait(form));
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageImportant);
 
@@ -182,14 +201,15 @@ private slots:
         alert.Timer1Timer();
         QVERIFY(alert.Highlighted());
         QCOMPARE(alert.FontColor(), QColor(Qt::red));
-        QCOMPARE(form.TabLog->ListViewLog->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(Find<QTreeView>(form, "ListViewLog")->palette().color(QPalette::Text),
+                 QColor(Qt::red));
         alert.Timer1Timer();
         QVERIFY(!alert.Highlighted());
         QCOMPARE(alert.FontColor(), plain);
         alert.Timer1Timer();
 
         // Opening the report tab ends the alert; the font keeps the last tick's colour.
-        form.PageControl1->setCurrentIndex(TForm1::kTabLog);
+        Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(TForm1::kTabLog);
         QVERIFY(!alert.Timer1->isActive());
         QVERIFY(!alert.Highlighted());
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageTick);
@@ -197,22 +217,22 @@ private slots:
     }
 
     void ImportantEntryWhileTheReportIsOpen() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        form.PageControl1->setCurrentIndex(TForm1::kTabLog);
-        form.SynEdit1()->SetPlainText("var\n$X: Int");
+        Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(TForm1::kTabLog);
+        SourceEditor(form)->SetPlainText("var\n$X: Int");
         QVERIFY(ConvertAndWait(form));
-        QVERIFY(form.Alert->Timer1->isActive());
-        form.PageControl1->setCurrentIndex(TForm1::kTabInfo);
-        QVERIFY(form.Alert->Timer1->isActive());
-        form.PageControl1->setCurrentIndex(TForm1::kTabLog);
-        QVERIFY(!form.Alert->Timer1->isActive());
+        QVERIFY(Find<QTimer>(form, "Timer1")->isActive());
+        Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(TForm1::kTabInfo);
+        QVERIFY(Find<QTimer>(form, "Timer1")->isActive());
+        Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(TForm1::kTabLog);
+        QVERIFY(!Find<QTimer>(form, "Timer1")->isActive());
     }
 
     void UnencodableSourceStopsBeforeTheRun() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        form.SynEdit1()->SetPlainText(QString::fromUtf8("0001: wait 0\n// 漢"));
+        SourceEditor(form)->SetPlainText(QString::fromUtf8("0001: wait 0\n// 漢"));
         std::vector<BoxSeen> boxes;
         ModalAnswerer answerer([&boxes](QWidget* w) { boxes.push_back(CloseMessageBox(w)); });
         QVERIFY(ConvertAndWait(form));
@@ -224,7 +244,7 @@ private slots:
     }
 
     void EmptySourceGivesNoLines() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         ModalAnswerer answerer([](QWidget* box) {
             ClickButton(qobject_cast<QMessageBox*>(box), QStringLiteral("Да"));
@@ -235,12 +255,12 @@ private slots:
         QCOMPARE(ReportMessages(form).at(0),
                  QString("Исходный код пуст: в нём нет ничего, кроме пробелов и концов строк"));
         QCOMPARE(ReportMessages(form).at(1), QString("Сканирование кода..."));
-        QCOMPARE(form.TabInfo->SlotModel->rowCount(), 34);
-        QCOMPARE(form.TabOptimize->Gauge1->value(), 100);
+        QCOMPARE(Find<TStringTableModel>(form, "SlotModel")->rowCount(), 34);
+        QCOMPARE(Find<QProgressBar>(form, "Gauge1")->value(), 100);
     }
 
     void DropLoadsTheFirstFileOnly() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -265,32 +285,32 @@ private slots:
                                Qt::NoModifier);
             QApplication::sendEvent(editor->viewport(), &dropped);
         };
-        form.SynEdit2()->SetPlainText("result");
-        drop(form.SynEdit1());
-        drop(form.SynEdit2());
-        QCOMPARE(form.SynEdit1()->text(), QString("// one.txt"));
-        QCOMPARE(form.SynEdit2()->text(), QString("result"));
+        ResultEditor(form)->SetPlainText("result");
+        drop(SourceEditor(form));
+        drop(ResultEditor(form));
+        QCOMPARE(SourceEditor(form)->text(), QString("// one.txt"));
+        QCOMPARE(ResultEditor(form)->text(), QString("result"));
     }
 
     void GutterNumbersHaveFourDigits() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
-        form.SynEdit1()->SetPlainText("a\nb\nc");
-        form.SynEdit2()->SetPlainText("x");
-        QCOMPARE(form.SynEdit1()->marginWidth(0), 0);
-        form.TabOptimize->ChNumeration->click();
+        SourceEditor(form)->SetPlainText("a\nb\nc");
+        ResultEditor(form)->SetPlainText("x");
+        QCOMPARE(SourceEditor(form)->marginWidth(0), 0);
+        Find<QCheckBox>(form, "ChNumeration")->click();
         QCoreApplication::processEvents();
-        QCOMPARE(form.SynEdit1()->GutterText(0), QString("0001"));
-        QCOMPARE(form.SynEdit1()->GutterText(2), QString("0003"));
-        QCOMPARE(form.SynEdit2()->GutterText(0), QString("0001"));
-        const int narrow = form.SynEdit1()->marginWidth(0);
+        QCOMPARE(SourceEditor(form)->GutterText(0), QString("0001"));
+        QCOMPARE(SourceEditor(form)->GutterText(2), QString("0003"));
+        QCOMPARE(ResultEditor(form)->GutterText(0), QString("0001"));
+        const int narrow = SourceEditor(form)->marginWidth(0);
         QVERIFY(narrow > 0);
-        form.SynEdit1()->SetPlainText(QString("x\n").repeated(10000));
-        QCOMPARE(form.SynEdit1()->GutterDigits(), 5);
-        QVERIFY(form.SynEdit1()->marginWidth(0) > narrow);
-        form.TabOptimize->ChNumeration->click();
-        QCOMPARE(form.SynEdit1()->marginWidth(0), 0);
+        SourceEditor(form)->SetPlainText(QString("x\n").repeated(10000));
+        QCOMPARE(SourceEditor(form)->GutterDigits(), 5);
+        QVERIFY(SourceEditor(form)->marginWidth(0) > narrow);
+        Find<QCheckBox>(form, "ChNumeration")->click();
+        QCOMPARE(SourceEditor(form)->marginWidth(0), 0);
     }
 
     // QScintilla's text interface walks the whole text after every screen update, which makes
@@ -299,10 +319,10 @@ private slots:
         if (QAccessible::isActive()) {
             QSKIP("an assistive technology is listening");
         }
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
-        for (TCodeEditor* editor : {form.SynEdit1(), form.SynEdit2()}) {
+        for (TCodeEditor* editor : {SourceEditor(form), ResultEditor(form)}) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(editor);
             QVERIFY(spoken != nullptr);
             QCOMPARE(spoken->role(), QAccessible::EditableText);
@@ -310,51 +330,72 @@ private slots:
         }
     }
 
+    // Every control a person sees on each tab has a name to be spoken by, and a name of its own
+    // in the window to be found by.
+    void ControlsHaveNames() {
+        const auto windows = CreateApplicationWindows();
+        TForm1& form = *windows.Form1;
+        form.show();
+        QTabWidget& tabs = *Find<QTabWidget>(form, "PageControl1");
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            tabs.setCurrentIndex(tab);
+            for (QWidget* control : tabs.currentWidget()->findChildren<QWidget*>()) {
+                if (!control->isVisible() || !IsControl(*control)) {
+                    continue;
+                }
+                const QString what = tabs.tabText(tab) + ": " + control->metaObject()->className();
+                QVERIFY2(!control->objectName().isEmpty(), qPrintable(what));
+                QCOMPARE(NamedObjects(form, control->objectName()).size(), 1U);
+                QVERIFY2(!QAccessible::queryAccessibleInterface(control)
+                              ->text(QAccessible::Name)
+                              .isEmpty(),
+                         qPrintable(what + " " + control->objectName()));
+            }
+        }
+    }
+
     void AutoDetectEnablesTheScriptType() {
-        const auto windows = StartWithExampleFiles();
-        TSettingsTab& settings = *windows.Form1->TabOptions;
-        QVERIFY(!settings.SwitchScrType->isEnabled());
-        settings.ScrTypeMission->setChecked(true);
-        settings.ChAutoSrcType->click();
-        QVERIFY(settings.SwitchScrType->isEnabled());
-        settings.ChAutoSrcType->click();
-        QVERIFY(!settings.SwitchScrType->isEnabled());
+        const auto windows = CreateApplicationWindows();
+        const TForm1& form = *windows.Form1;
+        TSettingsTab& settings = *Find<TSettingsTab>(form, "TabOptions");
+        const QGroupBox& scriptType = *Find<QGroupBox>(form, "SwitchScrType");
+        QCheckBox& automatic = *Find<QCheckBox>(form, "ChAutoSrcType");
+        QVERIFY(!scriptType.isEnabled());
+        Find<QRadioButton>(form, "ScrTypeMission")->setChecked(true);
+        automatic.click();
+        QVERIFY(scriptType.isEnabled());
+        automatic.click();
+        QVERIFY(!scriptType.isEnabled());
         QCOMPARE(settings.SelectedScriptType(), ScriptType::Mission);
     }
 
     void RightClickFocusesTheEditor() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.SynEdit1()->setFocus();
-        QTest::mousePress(form.SynEdit2()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-        QCOMPARE(QApplication::focusWidget(), form.SynEdit2());
-        QTest::mouseRelease(form.SynEdit2()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+        SourceEditor(form)->setFocus();
+        QTest::mousePress(ResultEditor(form)->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), ResultEditor(form));
+        QTest::mouseRelease(ResultEditor(form)->viewport(), Qt::RightButton, {}, QPoint(20, 20));
     }
 
     void DoubleClickedReportRowShowsItsLine() {
-        const auto windows = StartWithExampleFiles();
+        const auto windows = CreateApplicationWindows();
         TForm1& form = *windows.Form1;
-        form.SynEdit1()->SetPlainText(
+        SourceEditor(form)->SetPlainText(
             "0001: wait 0 ms\n014E: start_timer_at $T count_in_direction 1");
         QVERIFY(ConvertAndWait(form));
-        form.PageControl1->setCurrentIndex(TForm1::kTabLog);
+        Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(TForm1::kTabLog);
         form.ShowSourceLine(2);
-        QCOMPARE(form.PageControl1->currentIndex(), TForm1::kTabOptimize);
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), TForm1::kTabOptimize);
         int line = 0;
         int index = 0;
-        form.SynEdit1()->getCursorPosition(&line, &index);
+        SourceEditor(form)->getCursorPosition(&line, &index);
         QCOMPARE(line, 1);
     }
 
 private:
-    static TApplicationWindows StartWithExampleFiles() {
-        CopyExample("keywords.txt", QDir::current());
-        CopyExample("CustomVariables.ini", QDir::current());
-        return CreateApplicationWindows();
-    }
-
     std::unique_ptr<QTemporaryDir> dir_;
 };
 

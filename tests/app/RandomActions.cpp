@@ -2,14 +2,12 @@
 // of every action with its weight.
 #include "RandomActions.h"
 
+#include "FindByName.h"
 #include "RandomSession.h"
 #include "editor/CodeEditor.h"
 #include "editor/FindBar.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/InfoTab.h"
 #include "tabs/ReportFilter.h"
-#include "tabs/ReportTab.h"
-#include "tabs/SettingsTab.h"
+#include "tabs/ReportModel.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>
@@ -264,7 +262,7 @@ void GoToLine(RandomSession& session) {
 }
 
 void SwitchTab(RandomSession& session) {
-    QTabWidget& tabs = *session.Form().PageControl1;
+    QTabWidget& tabs = *Find<QTabWidget>(session.Form(), "PageControl1");
     const int index = session.Pick(tabs.count());
     session.Note(QString::number(index));
     QTabBar& bar = *tabs.tabBar();
@@ -285,24 +283,24 @@ void Resize(RandomSession& session) {
 // One of the three run options clicked on the settings tab; the script type only takes a click
 // while the automatic choice is off.
 void ChangeOption(RandomSession& session) {
-    TSettingsTab& tab = *session.Form().TabOptions;
     WindowModel& model = session.Model();
-    session.Form().PageControl1->setCurrentIndex(TForm1::kTabOptions);
+    Find<QTabWidget>(session.Form(), "PageControl1")->setCurrentIndex(TForm1::kTabOptions);
     const std::size_t which = session.PickIndex(4);
     session.Note(
         std::array{"automatic type", "plain thread", "mission thread", "close gaps"}[which]);
     switch (which) {
     case 0:
-        tab.ChAutoSrcType->click();
+        Find<QCheckBox>(session.Form(), "ChAutoSrcType")->click();
         model.autoDetect = !model.autoDetect;
         break;
     case 1:
     case 2:
-        (which == 1 ? tab.ScrTypeSimple : tab.ScrTypeMission)->click();
+        Find<QRadioButton>(session.Form(), which == 1 ? "ScrTypeSimple" : "ScrTypeMission")
+            ->click();
         model.mission = model.autoDetect ? model.mission : which == 2;
         break;
     default:
-        tab.ChDeflagLocal->click();
+        Find<QCheckBox>(session.Form(), "ChDeflagLocal")->click();
         model.closeGaps = !model.closeGaps;
         break;
     }
@@ -313,31 +311,35 @@ void ChangeOption(RandomSession& session) {
 // whenever there is one; elsewhere the status line tells of it and the conversion tab shows.
 void StepToImportant(RandomSession& session) {
     TForm1& form = session.Form();
-    TReportTab& tab = *form.TabLog;
-    const std::size_t level = session.PickIndex(4);
-    if (level < tab.BtnShowLevel.size()) {
-        tab.BtnShowLevel.at(level)->click();
+    QTabWidget& pages = *Find<QTabWidget>(form, "PageControl1");
+    QWidget& report = *Find<QWidget>(form, "TabLog");
+    const std::array<QToolButton*, 3> levels = {Find<QToolButton>(form, "BtnShowInfo"),
+                                                Find<QToolButton>(form, "BtnShowWarnings"),
+                                                Find<QToolButton>(form, "BtnShowImportant")};
+    QLineEdit& text = *Find<QLineEdit>(form, "EdFilterText");
+    const std::size_t level = session.PickIndex(levels.size() + 1);
+    if (level < levels.size()) {
+        levels.at(level)->click();
     }
     if (session.Chance(0.3)) {
-        tab.EdFilterText->setText(session.Chance(0.5) ? QString()
-                                                      : RandomTyping(session).left(3).trimmed());
+        text.setText(session.Chance(0.5) ? QString() : RandomTyping(session).left(3).trimmed());
     }
     const bool onReport = session.Chance(0.5);
     const bool forward = session.Chance(0.7);
     session.Note(QStringLiteral("levels %1%2%3 \"%4\", %5 on the %6 tab")
-                     .arg(int(tab.BtnShowLevel[0]->isChecked()))
-                     .arg(int(tab.BtnShowLevel[1]->isChecked()))
-                     .arg(int(tab.BtnShowLevel[2]->isChecked()))
-                     .arg(tab.EdFilterText->text(), forward ? "F6" : "Shift+F6",
+                     .arg(int(levels[0]->isChecked()))
+                     .arg(int(levels[1]->isChecked()))
+                     .arg(int(levels[2]->isChecked()))
+                     .arg(text.text(), forward ? "F6" : "Shift+F6",
                           onReport ? "report" : "current, not the report,"));
     if (onReport) {
-        form.PageControl1->setCurrentWidget(&tab);
-    } else if (form.PageControl1->currentWidget() == &tab) {
-        form.PageControl1->setCurrentWidget(form.TabInfo);
+        pages.setCurrentWidget(&report);
+    } else if (pages.currentWidget() == &report) {
+        pages.setCurrentIndex(TForm1::kTabInfo);
     }
     QTest::keyClick(&form, Qt::Key_F6, forward ? Qt::NoModifier : Qt::ShiftModifier);
-    const TReportModel& model = *tab.Model;
-    const TReportFilter& filter = *tab.Filter;
+    const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
+    const TReportFilter& filter = *Find<TReportFilter>(form, "ReportFilter");
     // The legend's rows, before the first run, have no time.
     const bool legend = model.rowCount() > 0 && model.Row(0).time.isEmpty();
     bool anyShown = false;
@@ -345,13 +347,13 @@ void StepToImportant(RandomSession& session) {
         anyShown = anyShown || model.Row(filter.mapToSource(filter.index(row, 0)).row()).level ==
                                    ReportLevel::Important;
     }
-    const QModelIndex current = tab.ListViewLog->currentIndex();
+    const QModelIndex current = Find<QTreeView>(form, "ListViewLog")->currentIndex();
     if (anyShown && (!current.isValid() || model.Row(filter.mapToSource(current).row()).level !=
                                                ReportLevel::Important)) {
         session.Fail(QStringLiteral("the step did not reach an important entry"));
     }
-    const QString status = form.TabOptimize->StatusLine->text();
-    if (!onReport && (form.PageControl1->currentWidget() != form.TabOptimize ||
+    const QString status = Find<QLabel>(form, "StatusLine")->text();
+    if (!onReport && (pages.currentIndex() != TForm1::kTabOptimize ||
                       status.startsWith(QStringLiteral("Важное сообщение")) != anyShown)) {
         session.Fail(QStringLiteral("stepping from another tab says \"%1\"").arg(status));
     }
@@ -387,7 +389,7 @@ void FindIn(RandomSession& session, bool result, qsizetype caret, const QString&
                      .arg(result ? "result" : "source", wanted,
                           std::array{"Enter", "F3", "Shift+F3"}[keyIndex], close ? ", Esc" : ""));
     TCodeEditor& editor = session.Editor(result);
-    TFindBar& bar = *session.Form().TabOptimize->FindBar1;
+    TFindBar& bar = *Find<TFindBar>(session.Form(), "FindBar1");
     PlaceCaret(editor, text, caret);
     QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
     if (!bar.isVisible() || bar.Editor() != &editor) {

@@ -10,6 +10,7 @@
 // home folder's parent, and checks that nothing is written outside it.
 #include "RandomActions.h"
 
+#include "ExampleFolder.h"
 #include "RandomSession.h"
 #include "ScratchDir.h"
 #include "startup/AppStartup.h"
@@ -90,9 +91,9 @@ bool RunSession(unsigned seed, int actions, bool verbose, SessionCounts& total,
     const std::filesystem::path work = scratch.Path() / "work";
     std::filesystem::create_directories(work);
     std::filesystem::create_directories(scratch.Path() / "home");
-    for (const char* name : {"keywords.txt", "CustomVariables.ini"}) {
-        std::filesystem::copy_file(std::filesystem::path(SCRIVANE_EXAMPLES_DIR) / name,
-                                   work / name);
+    if (!CopyExampleFiles(QString::fromStdString(work.string()))) {
+        std::printf("FAILED: the example's builder files could not be copied\n");
+        return false;
     }
     qputenv("HOME", QByteArray::fromStdString((scratch.Path() / "home").string()));
     const QString started = QDir::currentPath();

@@ -1,11 +1,10 @@
 #include "RandomSession.h"
 
 #include "FileBytes.h"
+#include "FindByName.h"
 #include "RandomActions.h"
 #include "boxes/UnitDialogCreateThread.h"
 #include "editor/CodeEditor.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/SettingsTab.h"
 #include "text/TextCodec.h"
 #include "window/UnitMain.h"
 
@@ -77,7 +76,7 @@ TDialogCreateThread& RandomSession::Dialog() const {
 }
 
 TCodeEditor& RandomSession::Editor(bool result) const {
-    return result ? *Form().SynEdit2() : *Form().SynEdit1();
+    return result ? *ResultEditor(Form()) : *SourceEditor(Form());
 }
 
 QString RandomSession::PathOf(const QString& name) const {
@@ -298,7 +297,7 @@ void RandomSession::AnswerReplace(TDialogCreateThread& dialog) {
     // A name the run's encoding cannot hold is refused and the same question asked again.
     const bool refused =
         answer.choice == 1 &&
-        !EncodeText(answer.name, Form().SynEdit1()->FileFormat().encoding, nullptr);
+        !EncodeText(answer.name, SourceEditor(Form())->FileFormat().encoding, nullptr);
     if (refused) {
         nameRefused_ = true;
         askedAgainLabel_ = answer.label;
@@ -322,20 +321,19 @@ void RandomSession::Check() {
     }
     CheckEditor(false);
     CheckEditor(true);
-    if (Form().Freshness->Current() != model_.freshness) {
+    if (Find<TResultFreshness>(Form(), "Freshness")->Current() != model_.freshness) {
         Fail(QStringLiteral("the result's freshness is %1, expected %2")
-                 .arg(int(Form().Freshness->Current()))
+                 .arg(int(Find<TResultFreshness>(Form(), "Freshness")->Current()))
                  .arg(int(model_.freshness)));
     }
-    const TConversionTab& tab = *Form().TabOptimize;
-    if (Form().SynEdit1()->isReadOnly() || !tab.BtnOptimize->isEnabled() ||
-        tab.BtnStop->isEnabled()) {
+    if (SourceEditor(Form())->isReadOnly() ||
+        !Find<QPushButton>(Form(), "BtnOptimize")->isEnabled() ||
+        Find<QPushButton>(Form(), "BtnStop")->isEnabled()) {
         Fail(QStringLiteral("the window is left as if running"));
     }
-    const TSettingsTab& options = *Form().TabOptions;
-    if (options.ChAutoSrcType->isChecked() != model_.autoDetect ||
-        options.ScrTypeMission->isChecked() != model_.mission ||
-        options.ChDeflagLocal->isChecked() != model_.closeGaps) {
+    if (Find<QCheckBox>(Form(), "ChAutoSrcType")->isChecked() != model_.autoDetect ||
+        Find<QRadioButton>(Form(), "ScrTypeMission")->isChecked() != model_.mission ||
+        Find<QCheckBox>(Form(), "ChDeflagLocal")->isChecked() != model_.closeGaps) {
         Fail(QStringLiteral("the run options are not the ones chosen"));
     }
     CheckFolder();

@@ -3,13 +3,12 @@
 // answers, whenever the command line can give those answers.
 #include "CliRun.h"
 #include "FileBytes.h"
+#include "FindByName.h"
 #include "RandomActions.h"
 #include "RandomSession.h"
 #include "boxes/ErrorBox.h"
 #include "editor/CodeEditor.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/ReportModel.h"
-#include "tabs/ReportTab.h"
 #include "text/TextCodec.h"
 #include "window/UnitMain.h"
 
@@ -34,7 +33,7 @@ QString ReportLine(int level, int line, const QString& message) {
 }
 
 QStringList WindowReport(const TForm1& form) {
-    const TReportModel& model = *form.TabLog->Model;
+    const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
     QStringList lines;
     for (int row = 0; row < model.rowCount(); ++row) {
         const TReportRow& entry = model.Row(row);
@@ -133,7 +132,7 @@ void Compare(RandomSession& session, const QStringList& errors) {
         }
         return;
     }
-    const QString windowResult = form.SynEdit2()->PlainText();
+    const QString windowResult = ResultEditor(form)->PlainText();
     QStringList report = WindowReport(form);
     if (!answers) {
         ++session.Counts().uncomparedRuns;
@@ -188,7 +187,7 @@ void Convert(RandomSession& session, bool byKey) {
     if (byKey) {
         QTest::keyClick(&session.Form(), Qt::Key_F9);
     } else {
-        session.Form().TabOptimize->BtnOptimize->click();
+        Find<QPushButton>(session.Form(), "BtnOptimize")->click();
     }
     session.SettleRun();
     if (session.Failed()) {
@@ -200,7 +199,7 @@ void Convert(RandomSession& session, bool byKey) {
     }
     if (session.RunStopped()) {
         ++session.Counts().stoppedRuns;
-        const TReportModel& report = *session.Form().TabLog->Model;
+        const TReportModel& report = *Find<TReportModel>(session.Form(), "ReportModel");
         const QString last =
             report.rowCount() > 0 ? report.Row(report.rowCount() - 1).message : QString();
         if (!errors.isEmpty() || !last.contains(QStringLiteral("остановлено"))) {

@@ -2,14 +2,14 @@
 // questions of its kind, and a run can be stopped from the window or from the question, leaving
 // the previous result in place.
 #include "ExampleFolder.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
 #include "boxes/UnitDialogCreateThread.h"
 #include "changes/ResultFreshness.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
-#include "tabs/ReportTab.h"
+#include "tabs/ReportModel.h"
 #include "window/UnitMain.h"
 
 #include <QCheckBox>
@@ -42,7 +42,7 @@ QRadioButton* Option(TDialogCreateThread& dialog, int choice) {
 }
 
 QString LastReportMessage(TForm1& form) {
-    const TReportModel& model = *form.TabLog->Model;
+    const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
     return model.Row(model.rowCount() - 1).message;
 }
 
@@ -64,7 +64,7 @@ private slots:
         dir_ = EnterFolderWithExampleFiles();
         QVERIFY(dir_);
         windows_ = std::make_unique<TApplicationWindows>(CreateApplicationWindows());
-        windows_->Form1->SynEdit2()->SetPlainText(kPreviousResult);
+        ResultEditor(*windows_->Form1)->SetPlainText(kPreviousResult);
     }
 
     void cleanup() { windows_.reset(); }
@@ -97,7 +97,7 @@ private slots:
         QFETCH(bool, byEsc);
         TForm1& form = *windows_->Form1;
         TDialogCreateThread& dialog = *windows_->DialogCreateThread;
-        form.SynEdit1()->SetPlainText(kThreadsAndMission);
+        SourceEditor(form)->SetPlainText(kThreadsAndMission);
         ModalAnswerer answerer([&](QWidget*) {
             if (byEsc) {
                 QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -121,40 +121,41 @@ private slots:
         QFETCH(bool, byClosing);
         TForm1& form = *windows_->Form1;
         form.show();
-        form.SynEdit1()->SetPlainText(LargeSource());
+        SourceEditor(form)->SetPlainText(LargeSource());
         bool disabledWhileRunning = false;
         QTimer::singleShot(0, &form, [&] {
-            disabledWhileRunning = !form.TabOptimize->BtnOptimize->isEnabled();
+            disabledWhileRunning = !Find<QPushButton>(form, "BtnOptimize")->isEnabled();
             if (byClosing) {
                 form.close();
             } else {
-                form.TabOptimize->BtnStop->click();
+                Find<QPushButton>(form, "BtnStop")->click();
             }
         });
         QVERIFY(ConvertAndWait(form));
         QVERIFY(disabledWhileRunning);
         ExpectStopped(form);
         QCOMPARE(form.isVisible(), !byClosing);
-        QVERIFY2(form.TabOptimize->StatusLine->text().startsWith(
-                     QStringLiteral("Преобразование остановлено через")),
-                 qPrintable(form.TabOptimize->StatusLine->text()));
+        QVERIFY2(Find<QLabel>(form, "StatusLine")
+                     ->text()
+                     .startsWith(QStringLiteral("Преобразование остановлено через")),
+                 qPrintable(Find<QLabel>(form, "StatusLine")->text()));
     }
 
     // The click starts the run and returns; a second click before the run's end starts
     // nothing, and the end is announced once.
     void ClickReturnsAndASecondClickIsIgnored() {
         TForm1& form = *windows_->Form1;
-        form.SynEdit1()->SetPlainText(LargeSource());
+        SourceEditor(form)->SetPlainText(LargeSource());
         QSignalSpy ended(&form, &TForm1::RunEnded);
         form.BtnOptimizeClick();
         QVERIFY(form.Running());
-        QVERIFY(form.SynEdit1()->isReadOnly());
+        QVERIFY(SourceEditor(form)->isReadOnly());
         form.BtnOptimizeClick();
         QVERIFY(WaitForRunEnd(form));
         QCOMPARE(ended.count(), 1);
         QVERIFY(!QTest::qWaitFor([&ended] { return ended.count() > 1; }, 200));
-        QVERIFY(form.SynEdit2()->text().startsWith(QStringLiteral("{$CLEO}")));
-        QVERIFY(!form.SynEdit1()->isReadOnly());
+        QVERIFY(ResultEditor(form)->text().startsWith(QStringLiteral("{$CLEO}")));
+        QVERIFY(!SourceEditor(form)->isReadOnly());
     }
 
     // Closing the window while a question is open withdraws it, stops the run and then closes.
@@ -162,7 +163,7 @@ private slots:
         TForm1& form = *windows_->Form1;
         TDialogCreateThread& dialog = *windows_->DialogCreateThread;
         form.show();
-        form.SynEdit1()->SetPlainText(kThreadsAndMission);
+        SourceEditor(form)->SetPlainText(kThreadsAndMission);
         ModalAnswerer answerer([&](QWidget*) { form.close(); });
         form.BtnOptimizeClick();
         QVERIFY(WaitForRunEnd(form));
@@ -176,19 +177,22 @@ private slots:
     // error box and the report say that it failed.
     void FailedRunKeepsTheResult() {
         TForm1& form = *windows_->Form1;
-        form.SynEdit1()->SetPlainText(QStringLiteral("0001: wait 0 ms"));
+        SourceEditor(form)->SetPlainText(QStringLiteral("0001: wait 0 ms"));
         QVERIFY(ConvertAndWait(form));
-        const QString result = form.SynEdit2()->text();
+        const QString result = ResultEditor(form)->text();
         QVERIFY(result.startsWith(QStringLiteral("{$CLEO}")));
-        form.SynEdit1()->SetPlainText(QStringLiteral("var\n$OK: array 65502\n$NO: array 33\nend"));
-        QCOMPARE(form.Freshness->Current(), TResultFreshness::State::OutOfDate);
+        SourceEditor(form)->SetPlainText(
+            QStringLiteral("var\n$OK: array 65502\n$NO: array 33\nend"));
+        QCOMPARE(Find<TResultFreshness>(form, "Freshness")->Current(),
+                 TResultFreshness::State::OutOfDate);
         std::vector<BoxSeen> boxes;
         ModalAnswerer answerer([&boxes](QWidget* box) { boxes.push_back(CloseMessageBox(box)); });
         QVERIFY(ConvertAndWait(form));
         QTRY_COMPARE(boxes.size(), std::size_t{1});
         QVERIFY2(boxes[0].text.contains(QStringLiteral("$NO")), qPrintable(boxes[0].text));
-        QCOMPARE(form.SynEdit2()->text(), result);
-        QCOMPARE(form.Freshness->Current(), TResultFreshness::State::OutOfDate);
+        QCOMPARE(ResultEditor(form)->text(), result);
+        QCOMPARE(Find<TResultFreshness>(form, "Freshness")->Current(),
+                 TResultFreshness::State::OutOfDate);
         QVERIFY2(LastReportMessage(form).startsWith(QStringLiteral("Преобразование прервано")),
                  qPrintable(LastReportMessage(form)));
     }
@@ -215,10 +219,10 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, status);
         TForm1& form = *windows_->Form1;
-        form.SynEdit1()->SetPlainText(source);
+        SourceEditor(form)->SetPlainText(source);
         ModalAnswerer answerer([](QWidget* box) { CloseMessageBox(box); });
         QVERIFY(ConvertAndWait(form));
-        const QString shown = form.TabOptimize->StatusLine->text();
+        const QString shown = Find<QLabel>(form, "StatusLine")->text();
         QVERIFY2(QRegularExpression(status).match(shown).hasMatch(), qPrintable(shown));
     }
 
@@ -226,7 +230,7 @@ private:
     QString ConvertAnswering(int choice, bool forAll, int expectedQuestions) {
         TForm1& form = *windows_->Form1;
         TDialogCreateThread& dialog = *windows_->DialogCreateThread;
-        form.SynEdit1()->SetPlainText(kThreadsAndMission);
+        SourceEditor(form)->SetPlainText(kThreadsAndMission);
         ModalAnswerer answerer([&](QWidget*) {
             if (dialog.RdDelete->isVisible()) {
                 Option(dialog, choice)->click();
@@ -239,17 +243,17 @@ private:
             return QStringLiteral("the run did not end");
         }
         return answerer.Answered() == expectedQuestions
-                   ? form.SynEdit2()->text()
+                   ? ResultEditor(form)->text()
                    : QStringLiteral("%1 questions").arg(answerer.Answered());
     }
 
     static void ExpectStopped(TForm1& form) {
         QVERIFY(!form.Running());
-        QCOMPARE(form.SynEdit2()->text(), kPreviousResult);
+        QCOMPARE(ResultEditor(form)->text(), kPreviousResult);
         QVERIFY2(LastReportMessage(form).contains(QStringLiteral("остановлено")),
                  qPrintable(LastReportMessage(form)));
-        QVERIFY(form.TabOptimize->BtnOptimize->isEnabled());
-        QVERIFY(!form.TabOptimize->BtnStop->isEnabled());
+        QVERIFY(Find<QPushButton>(form, "BtnOptimize")->isEnabled());
+        QVERIFY(!Find<QPushButton>(form, "BtnStop")->isEnabled());
     }
 
     std::unique_ptr<QTemporaryDir> dir_;

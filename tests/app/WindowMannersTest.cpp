@@ -2,10 +2,10 @@
 // edits, the recent files survive a restart and a vanished one is said so and dropped, the
 // first start fits the screen, and both editors keep their share of the width on resize.
 #include "ExampleFolder.h"
+#include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/SnapSplitter.h"
 #include "window/UnitAbout.h"
 #include "window/UnitMain.h"
@@ -37,7 +37,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 QStringList RecentEntries(TForm1& form) {
     form.RecentMenuPopup();
     QStringList entries;
-    for (const QAction* action : form.TabOptimize->RecentMenu->actions()) {
+    for (const QAction* action : Find<QMenu>(form, "RecentMenu")->actions()) {
         if (!action->isSeparator() && action->isEnabled() &&
             action->text() != QStringLiteral("Очистить список")) {
             entries << action->text();
@@ -48,7 +48,7 @@ QStringList RecentEntries(TForm1& form) {
 
 QAction* RecentEntry(TForm1& form, const QString& path) {
     form.RecentMenuPopup();
-    for (QAction* action : form.TabOptimize->RecentMenu->actions()) {
+    for (QAction* action : Find<QMenu>(form, "RecentMenu")->actions()) {
         if (action->text() == QDir::toNativeSeparators(path)) {
             return action;
         }
@@ -77,10 +77,10 @@ private slots:
         WriteFile("thread.txt", "0001: wait 0 ms\r\n");
         form.OpenSourceFile("thread.txt");
         QCOMPARE(form.windowHandle()->title(), QString("thread.txt — Scrivane"));
-        form.SynEdit1()->setFocus();
-        QTest::keyClick(form.SynEdit1(), Qt::Key_X);
+        SourceEditor(form)->setFocus();
+        QTest::keyClick(SourceEditor(form), Qt::Key_X);
         QCOMPARE(form.windowHandle()->title(), QString("thread.txt* — Scrivane"));
-        QTest::keyClick(form.SynEdit1(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(SourceEditor(form), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form.windowHandle()->title(), QString("thread.txt — Scrivane"));
     }
 
@@ -102,7 +102,7 @@ private slots:
                  QStringList({QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)}));
 
         RecentEntry(form, second)->trigger();
-        QCOMPARE(form.SynEdit1()->text(), QString("0001: wait 2 ms\n"));
+        QCOMPARE(SourceEditor(form)->text(), QString("0001: wait 2 ms\n"));
 
         QVERIFY(QFile::remove(first));
         std::vector<BoxSeen> boxes;
@@ -112,7 +112,7 @@ private slots:
         QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(first)) &&
                      boxes[0].text.contains(QStringLiteral("не найден")),
                  qPrintable(boxes[0].text));
-        QCOMPARE(form.SynEdit1()->text(), QString("0001: wait 2 ms\n"));
+        QCOMPARE(SourceEditor(form)->text(), QString("0001: wait 2 ms\n"));
         QCOMPARE(RecentEntries(form), QStringList({QDir::toNativeSeparators(second)}));
     }
 
@@ -159,7 +159,7 @@ private slots:
         form.resize(800, 500);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        TSnapSplitter& splitter = *form.TabOptimize->Splitter1;
+        TSnapSplitter& splitter = *Find<TSnapSplitter>(form, "Splitter1");
         const auto share = [&splitter] {
             return static_cast<double>(splitter.sizes().value(1)) /
                    (splitter.sizes().value(0) + splitter.sizes().value(1));
@@ -203,11 +203,11 @@ private slots:
         QVERIFY2(asked[0].contains(reason) && asked[0].contains("odd.txt") &&
                      asked[0].endsWith(QStringLiteral("Всё равно открыть?")),
                  qPrintable(asked[0]));
-        QCOMPARE(!form.SynEdit1()->text().isEmpty(), agree);
+        QCOMPARE(!SourceEditor(form)->text().isEmpty(), agree);
         if (!agree) {
-            form.SynEdit1()->SetPlainText(QString::fromLatin1(bytes));
+            SourceEditor(form)->SetPlainText(QString::fromLatin1(bytes));
         }
-        form.SynEdit2()->SetPlainText(QStringLiteral("{ earlier }"));
+        ResultEditor(form)->SetPlainText(QStringLiteral("{ earlier }"));
         form.BtnOptimizeClick();
         QCOMPARE(asked.size(), 2);
         QVERIFY2(asked[1].contains(reason) &&
@@ -215,19 +215,19 @@ private slots:
                  qPrintable(asked[1]));
         QCOMPARE(form.Running(), agree);
         QVERIFY(QTest::qWaitFor([&form] { return !form.Running(); }, 60000));
-        QCOMPARE(form.SynEdit2()->text().startsWith(QStringLiteral("{$CLEO}")), agree);
+        QCOMPARE(ResultEditor(form)->text().startsWith(QStringLiteral("{$CLEO}")), agree);
     }
 
     // "Нумерация" is off at the first start and then as it was left, both editors' gutters with it.
     void NumberingIsRemembered() {
         for (const bool on : {true, false}) {
-            Start().Form1->TabOptimize->ChNumeration->click();
+            Find<QCheckBox>(*Start().Form1, "ChNumeration")->click();
             const auto windows = Start();
             TForm1& form = *windows.Form1;
             form.show();
-            QCOMPARE(form.TabOptimize->ChNumeration->isChecked(), on);
-            QCOMPARE(form.SynEdit1()->marginWidth(0) > 0, on);
-            QCOMPARE(form.SynEdit2()->marginWidth(0) > 0, on);
+            QCOMPARE(Find<QCheckBox>(form, "ChNumeration")->isChecked(), on);
+            QCOMPARE(SourceEditor(form)->marginWidth(0) > 0, on);
+            QCOMPARE(ResultEditor(form)->marginWidth(0) > 0, on);
         }
     }
 

@@ -3,6 +3,7 @@
 // With SCRIVANE_UPDATE_GOLDEN set, the expected files a run disagrees with are written from the
 // run before the checks; the files it agrees with are left alone. Review the diff before
 // committing them.
+#include "CaseFolders.h"
 #include "CliRun.h"
 #include "FileBytes.h"
 #include "ScratchDir.h"
@@ -19,17 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGoldenDir = GOLDEN_DIR;
-
-std::vector<std::string> CaseNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kGoldenDir / "cases")) {
-        if (entry.is_directory()) {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::ranges::sort(names);
-    return names;
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -168,7 +158,7 @@ TEST_P(GoldenCase, ConvertsAsExpected) {
               NormalisedReport(ReadFileBytes(caseDir / "report.jsonl")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames(kGoldenDir / "cases")),
                          [](const auto& param) { return param.param; });
 
 } // namespace

@@ -3,6 +3,7 @@
 // output compared with the folder's expected file. Converting an entry point must give the
 // bytes that extracting it and converting the extract give. With SCRIVANE_UPDATE_GOLDEN set,
 // the expected files a run disagrees with are written first; review the diff.
+#include "CaseFolders.h"
 #include "CliRun.h"
 #include "FileBytes.h"
 #include "ScratchDir.h"
@@ -18,17 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kOutlineDir = fs::path(GOLDEN_DIR) / "outline";
-
-std::vector<std::string> CaseNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kOutlineDir / "cases")) {
-        if (entry.is_directory()) {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::ranges::sort(names);
-    return names;
-}
 
 class OutlineCase : public ::testing::TestWithParam<std::string> {
 protected:
@@ -129,7 +119,7 @@ TEST_P(OutlineCase, ConvertsAllEntryPoints) {
     EXPECT_EQ(forced.out, run.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutlineCase, ::testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, OutlineCase, ::testing::ValuesIn(CaseNames(kOutlineDir / "cases")),
                          [](const auto& param) { return param.param; });
 
 } // namespace
