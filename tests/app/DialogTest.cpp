@@ -8,7 +8,6 @@
 #include "boxes/UnitDialogCreateThread.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
 #include <QAbstractEventDispatcher>
@@ -216,8 +215,8 @@ private slots:
         TForm1& form = *windows.Form1;
         TDialogCreateThread& dialog = *windows.DialogCreateThread;
         form.show();
-        form.SynEdit1()->SetPlainText("004F: create_thread @FIRST\n0001: wait 0");
-        form.TabOptimize->BtnOptimize->click();
+        SourceEditor(form)->SetPlainText("004F: create_thread @FIRST\n0001: wait 0");
+        Find<QPushButton>(form, "BtnOptimize")->click();
         QTRY_COMPARE(QApplication::activeWindow(), &dialog);
         QCOMPARE(dialog.windowModality(), Qt::WindowModal);
         form.activateWindow();
@@ -233,7 +232,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &dialog);
         QTest::keyClick(dialog.focusWidget(), byEsc ? Qt::Key_Escape : Qt::Key_Return);
         QVERIFY(WaitForRunEnd(form));
-        QCOMPARE(form.SynEdit2()->text().contains("0A92"), !byEsc);
+        QCOMPARE(ResultEditor(form)->text().contains("0A92"), !byEsc);
     }
 
     void RunAsksThroughTheDialog() {

@@ -1,11 +1,11 @@
 // The report tab's filter by level and by text, and the steps to the next and previous important
 // entry, on the report tab and from the conversion tab.
 #include "ExampleFolder.h"
+#include "FindByName.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
-#include "tabs/ConversionTab.h"
 #include "tabs/ReportFilter.h"
-#include "tabs/ReportTab.h"
+#include "tabs/ReportModel.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <array>
 #include <memory>
 
 using namespace scrivane;
@@ -32,18 +33,42 @@ const std::vector<TReportRow> kRows = {
     {"Слишком много таймеров! Замените их вруную.", 5, "1:00:00", ReportLevel::Important},
 };
 
-QStringList Shown(const TReportTab& tab) {
+// The report's controls, found by name.
+struct Report {
+    explicit Report(const QWidget& form)
+        : model(*Find<TReportModel>(form, "ReportModel")),
+          filter(*Find<TReportFilter>(form, "ReportFilter")),
+          list(*Find<QTreeView>(form, "ListViewLog")),
+          levels{Find<QToolButton>(form, "BtnShowInfo"), Find<QToolButton>(form, "BtnShowWarnings"),
+                 Find<QToolButton>(form, "BtnShowImportant")},
+          text(*Find<QLineEdit>(form, "EdFilterText")), shown(*Find<QLabel>(form, "LblShown")),
+          previous(*Find<QToolButton>(form, "BtnPreviousImportant")),
+          next(*Find<QToolButton>(form, "BtnNextImportant")), page(*Find<QWidget>(form, "TabLog")) {
+    }
+
+    TReportModel& model;
+    TReportFilter& filter;
+    QTreeView& list;
+    std::array<QToolButton*, 3> levels;
+    QLineEdit& text;
+    QLabel& shown;
+    QToolButton& previous;
+    QToolButton& next;
+    QWidget& page;
+};
+
+QStringList Shown(const Report& report) {
     QStringList rows;
-    const TReportFilter& filter = *tab.Filter;
+    const TReportFilter& filter = report.filter;
     for (int row = 0; row < filter.rowCount(); ++row) {
         rows << QString::number(filter.mapToSource(filter.index(row, 0)).row());
     }
     return rows;
 }
 
-int CurrentRow(const TReportTab& tab) {
-    const QModelIndex current = tab.ListViewLog->currentIndex();
-    return current.isValid() ? tab.Filter->mapToSource(current).row() : -1;
+int CurrentRow(const Report& report) {
+    const QModelIndex current = report.list.currentIndex();
+    return current.isValid() ? report.filter.mapToSource(current).row() : -1;
 }
 
 } // namespace
@@ -57,7 +82,7 @@ private slots:
         QVERIFY(dir_);
         windows_ = std::make_unique<TApplicationWindows>(CreateApplicationWindows());
         TForm1& form = *windows_->Form1;
-        form.SynEdit1()->SetPlainText("a\nb\nc\nd\ne\nf");
+        SourceEditor(form)->SetPlainText("a\nb\nc\nd\ne\nf");
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -91,20 +116,20 @@ private slots:
         QFETCH(QString, hidden);
         QFETCH(QString, text);
         QFETCH(QStringList, shown);
-        TReportTab& tab = *Fill();
+        Report tab = Fill();
         for (const QChar level : hidden) {
-            tab.BtnShowLevel.at(static_cast<std::size_t>(level.digitValue()))->click();
+            tab.levels.at(static_cast<std::size_t>(level.digitValue()))->click();
         }
-        tab.EdFilterText->setText(text);
+        tab.text.setText(text);
         QCOMPARE(Shown(tab), shown);
         const bool filtered = !hidden.isEmpty() || !text.isEmpty();
-        QCOMPARE(tab.LblShown->isVisibleTo(&tab), filtered);
+        QCOMPARE(tab.shown.isVisibleTo(&tab.page), filtered);
         if (filtered) {
-            QCOMPARE(tab.LblShown->text(),
+            QCOMPARE(tab.shown.text(),
                      QStringLiteral("Показано: %1 из %2").arg(shown.size()).arg(kRows.size()));
         }
         // Rows that arrive later are filtered as they come.
-        tab.Model->Add(kRows.at(1));
+        tab.model.Add(kRows.at(1));
         QCOMPARE(Shown(tab).size(), shown.size() + (shown.contains("1") ? 1 : 0));
     }
 
@@ -112,31 +137,31 @@ private slots:
     // current row, wrapping at the ends; the buttons do the same.
     void StepsThroughImportantEntries() {
         TForm1& form = *windows_->Form1;
-        TReportTab& tab = *Fill();
-        form.PageControl1->setCurrentWidget(&tab);
+        Report tab = Fill();
+        Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(&tab.page);
         const auto step = [&form](bool forward) {
             QTest::keyClick(&form, Qt::Key_F6, forward ? Qt::NoModifier : Qt::ShiftModifier);
         };
         QCOMPARE(CurrentRow(tab), -1);
         step(true);
         QCOMPARE(CurrentRow(tab), 1);
-        QCOMPARE(QApplication::focusWidget(), tab.ListViewLog);
+        QCOMPARE(QApplication::focusWidget(), &tab.list);
         step(true);
         QCOMPARE(CurrentRow(tab), 3);
-        tab.BtnNextImportant->click();
+        tab.next.click();
         QCOMPARE(CurrentRow(tab), 5);
         step(true);
         QCOMPARE(CurrentRow(tab), 1);
         step(false);
         QCOMPARE(CurrentRow(tab), 5);
-        tab.BtnPreviousImportant->click();
+        tab.previous.click();
         QCOMPARE(CurrentRow(tab), 3);
         // From a row that is not important, to the nearest one in the direction.
-        tab.ListViewLog->setCurrentIndex(tab.Filter->index(2, 0));
+        tab.list.setCurrentIndex(tab.filter.index(2, 0));
         step(false);
         QCOMPARE(CurrentRow(tab), 1);
         // Only the rows the filter shows.
-        tab.EdFilterText->setText("таймер");
+        tab.text.setText("таймер");
         step(true);
         QCOMPARE(CurrentRow(tab), 5);
         step(true);
@@ -146,38 +171,37 @@ private slots:
     // Elsewhere the conversion tab shows the entry on the status line, and its source line.
     void StepsFromTheConversionTab() {
         TForm1& form = *windows_->Form1;
-        TConversionTab& conversion = *form.TabOptimize;
+        QTabWidget& pages = *Find<QTabWidget>(form, "PageControl1");
+        const QLabel& status = *Find<QLabel>(form, "StatusLine");
         QTest::keyClick(&form, Qt::Key_F6);
-        QCOMPARE(conversion.StatusLine->text(), QStringLiteral("В отчёте нет важных сообщений"));
-        TReportTab& tab = *Fill();
-        form.PageControl1->setCurrentIndex(TForm1::kTabInfo);
+        QCOMPARE(status.text(), QStringLiteral("В отчёте нет важных сообщений"));
+        Report tab = Fill();
+        pages.setCurrentIndex(TForm1::kTabInfo);
         QTest::keyClick(&form, Qt::Key_F6);
-        QCOMPARE(form.PageControl1->currentWidget(), &conversion);
-        QCOMPARE(conversion.StatusLine->text(),
+        QCOMPARE(pages.currentIndex(), TForm1::kTabOptimize);
+        QCOMPARE(status.text(),
                  QStringLiteral("Важное сообщение 1 из 3 (строка 3): Слишком много таймеров! "
                                 "Замените их вруную."));
-        QCOMPARE(form.SynEdit1()->selectedText(), QStringLiteral("c"));
+        QCOMPARE(SourceEditor(form)->selectedText(), QStringLiteral("c"));
         QTest::keyClick(&form, Qt::Key_F6);
-        QCOMPARE(conversion.StatusLine->text(),
-                 QStringLiteral("Важное сообщение 2 из 3: ") + kRows.at(3).message);
+        QCOMPARE(status.text(), QStringLiteral("Важное сообщение 2 из 3: ") + kRows.at(3).message);
         QCOMPARE(CurrentRow(tab), 3);
         QTest::keyClick(&form, Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(CurrentRow(tab), 1);
-        tab.BtnShowLevel.at(2)->click();
+        tab.levels.at(2)->click();
         QTest::keyClick(&form, Qt::Key_F6);
-        QCOMPARE(conversion.StatusLine->text(),
-                 QStringLiteral("Важные сообщения скрыты фильтром отчёта"));
+        QCOMPARE(status.text(), QStringLiteral("Важные сообщения скрыты фильтром отчёта"));
     }
 
 private:
     // The report holds kRows instead of its legend.
-    TReportTab* Fill() {
-        TReportTab& tab = *windows_->Form1->TabLog;
-        tab.Model->Clear();
+    Report Fill() {
+        Report report(*windows_->Form1);
+        report.model.Clear();
         for (const TReportRow& row : kRows) {
-            tab.Model->Add(row);
+            report.model.Add(row);
         }
-        return &tab;
+        return report;
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
