@@ -68,6 +68,8 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
     TabOptimize->ChLinkLines->setChecked(settings_.Get(remembered::kLinkLines));
     Links->SetOn(settings_.Get(remembered::kLinkLines));
+    SynEdit1()->SetZoom(settings_.Get(remembered::kEditorZoom));
+    SynEdit2()->SetZoom(settings_.Get(remembered::kEditorZoom));
     TabOptimize->ChNumeration->setChecked(settings_.Get(remembered::kNumbering));
     ShowNumbering();
     TabOptions->ShowLanguage(settings_.Get(remembered::kLanguage), WindowLanguage());
@@ -79,7 +81,8 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     settings_.RestoreWindow(*this, *TabOptimize->Splitter1);
     SetBuilderLink(MakeBuilderLink());
     ConnectHandlers();
-    InstallWindowKeys(*this, *PageControl1, *TabOptimize);
+    InstallWindowKeys(*this, *PageControl1, *TabOptimize,
+                      [this](bool resultSide, bool askName) { SaveSideKey(resultSide, askName); });
     InstallReportKeys(*this, [this](bool forward) { StepToImportant(forward); });
     FormCreate();
 }
@@ -121,6 +124,10 @@ void TForm1::ConnectHandlers() {
     connect(tab->RecentMenu, &QMenu::aboutToShow, this, &TForm1::RecentMenuPopup);
     connect(tab->SynEdit1, &QsciScintilla::modificationChanged, this, &QWidget::setWindowModified);
     connect(tab->SynEdit1, &TCodeEditor::FilesDropped, this, &TForm1::SynEdit1DropFiles);
+    for (TCodeEditor* editor : {tab->SynEdit1, tab->SynEdit2}) {
+        connect(editor, &TCodeEditor::ZoomChanged, this, &TForm1::EditorZoomChanged);
+    }
+    connect(this, &TForm1::RunEnded, this, &TForm1::HandOverAfterRun);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabOptions->BtnAbout, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
     connect(TabOptions->BtnCompare, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
@@ -275,6 +282,7 @@ void TForm1::OpenInto(TCodeEditor& editor) {
             return;
         }
         LoadFileInto(editor, path);
+        resultFile_ = path;
         Freshness->ResultReplaced();
     });
 }
@@ -294,6 +302,9 @@ void TForm1::LoadSource(const QString& path) {
 }
 
 void TForm1::SourceFileNamed(const QString& path) {
+    if (path != sourceFile_) {
+        resultFile_.clear();
+    }
     sourceFile_ = path;
     if (!path.isEmpty()) {
         TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
@@ -347,21 +358,6 @@ void TForm1::RecentFileClick(const QString& path) {
     }
 }
 
-bool TForm1::SaveFrom(TCodeEditor& editor) {
-    bool saved = false;
-    RunCommand(this, [this, &editor, &saved] {
-        const QString path = Files->RunSaveDialog();
-        if (!path.isEmpty()) {
-            SaveEditorTo(editor, path);
-            saved = true;
-            if (&editor == SynEdit1()) {
-                SourceFileNamed(path);
-            }
-        }
-    });
-    return saved;
-}
-
 bool TForm1::MayReplaceText(TCodeEditor& editor) {
     const EditorSide side = &editor == SynEdit1() ? EditorSide::Source : EditorSide::Result;
     return SettleEdits(this, editor, side, [this, &editor] { return SaveFrom(editor); });
@@ -396,6 +392,12 @@ void TForm1::ShowNumbering() {
     const bool shown = TabOptimize->ChNumeration->isChecked();
     SynEdit1()->SetNumbering(shown);
     SynEdit2()->SetNumbering(shown);
+}
+
+void TForm1::EditorZoomChanged(int level) {
+    SynEdit1()->SetZoom(level);
+    SynEdit2()->SetZoom(level);
+    settings_.Set(remembered::kEditorZoom, level);
 }
 
 void TForm1::ChLinkLinesClick() {

@@ -116,6 +116,10 @@ public:
     // current row; elsewhere also, and the conversion tab shows it on the status line with its
     // source line, when it has one.
     void StepToImportant(bool forward);
+    // Ctrl+S (`askName` false) saves a side to the file its text came from or was last saved
+    // to; without one, and for Ctrl+Shift+S, the save dialog asks, offering that file or, for a
+    // result without one, the name beside the source that the run's script type gives.
+    void SaveSideKey(bool resultSide, bool askName);
 
     // TRunWindow.
     void ClearReport() override;
@@ -156,8 +160,15 @@ private:
     void UpdateTitle();
     // Both editors' gutters follow "Нумерация".
     void ShowNumbering();
-    // False when the save dialog was cancelled or the file could not be written.
-    bool SaveFrom(TCodeEditor& editor);
+    // False when the save dialog was cancelled or the file could not be written. A non-empty
+    // `proposed` is the name the dialog offers.
+    bool SaveFrom(TCodeEditor& editor, const QString& proposed = {});
+    // Writes the editor to `path`, which its side then saves to, and says so on the status line.
+    void SaveEditor(TCodeEditor& editor, const QString& path);
+    void EditorZoomChanged(int level);
+    // The result goes to the builder; an empty one goes nowhere.
+    void HandOverResult();
+    void HandOverAfterRun();
     // True when the editor's text may be replaced: its hand-made edits were saved or let go.
     bool MayReplaceText(TCodeEditor& editor);
     // A run's states. Idle -> Running at the click; Running <-> Asking while a question is open;
@@ -204,6 +215,13 @@ private:
     // How the source looked when the run started: a warning at the top of the run's report.
     SourceLook runLook_ = SourceLook::Text;
     QString sourceFile_;
+    // Where the result editor's text came from or was last saved to; cleared with a new source
+    // file.
+    QString resultFile_;
+    // The slot budget of the run whose result was delivered last: its script type.
+    int resultBudget_ = 0;
+    // "Копировать в SB" chose to convert first: the run's result goes to the builder.
+    bool handOverAfterRun_ = false;
     // The result on its way into the result editor, and how much of it is there.
     std::string delivery_;
     std::size_t delivered_ = 0;
