@@ -36,6 +36,7 @@ const std::vector<FixedCase> kFixedCases = {
     {2037, 41, "the model ended typing where undo had brought its step back"},
     {2002, 68, "a model that lets typing join a step across an edit undone and replaced"},
     {2262, 271, "the unencodable source's error was compared as Latin-1"},
+    {40011, 161, "an unencodable source saved into a missing folder is refused for its character"},
 };
 
 // Sequences that once found a fault, with every choice fixed, so that they stay what they were
