@@ -14,8 +14,9 @@ QColor WindowTextColor() {
 
 } // namespace
 
-TReportAlert::TReportAlert(QTabWidget* pages, QWidget* page, std::vector<QIcon> tabImages)
-    : QObject(pages), Timer1(new QTimer(this)), pages_(pages), page_(page),
+TReportAlert::TReportAlert(QTabWidget* pages, QWidget* page, QWidget* list,
+                           std::vector<QIcon> tabImages)
+    : QObject(pages), Timer1(new QTimer(this)), pages_(pages), page_(page), list_(list),
       images_(std::move(tabImages)), fontColor_(WindowTextColor()) {
     setObjectName(QStringLiteral("Alert"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -71,12 +72,10 @@ void TReportAlert::SetHighlight(bool on) {
 
 void TReportAlert::SetFontColor(const QColor& color) {
     fontColor_ = color;
-    for (QWidget* widget : page_->findChildren<QWidget*>()) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Text, color);
-        palette.setColor(QPalette::WindowText, color);
-        widget->setPalette(palette);
-    }
+    QPalette palette = list_->palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
+    list_->setPalette(palette);
 }
 
 } // namespace scrivane

@@ -1,6 +1,6 @@
 // The report alert: the report tab's image (3 tick, 4 warnings, 5 important), its highlight,
-// the report page's font colour and Timer1 form one small state machine. Only selecting the
-// report tab ends it; a new run does not. The page's text is red only while the alert blinks:
+// the report list's font colour and Timer1 form one small state machine. Only selecting the
+// report tab ends it; a new run does not. The list's text is red only while the alert blinks:
 // ending the alert and starting a run bring back the window-text colour, so that a clean run is
 // never shown in the alert's colour.
 #pragma once
@@ -25,9 +25,10 @@ public:
     static constexpr int kImageWarning = 4;
     static constexpr int kImageImportant = 5;
 
-    // `page` is the report page, already one of `pages`: its tab shows the alert, and its font
-    // colour is what the ticks toggle.
-    TReportAlert(QTabWidget* pages, QWidget* page, std::vector<QIcon> tabImages);
+    // `page` is the report page, already one of `pages`: its tab shows the alert. `list`, on the
+    // page, is the report's text whose font colour the ticks toggle; the page's other controls
+    // keep theirs.
+    TReportAlert(QTabWidget* pages, QWidget* page, QWidget* list, std::vector<QIcon> tabImages);
 
     QTimer* Timer1;
 
@@ -51,6 +52,7 @@ private:
 
     QTabWidget* pages_;
     QWidget* page_;
+    QWidget* list_;
     std::vector<QIcon> images_;
     int imageIndex_ = kImageTick;
     bool highlighted_ = false;

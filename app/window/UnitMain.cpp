@@ -54,7 +54,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     PageControl1->addTab(TabLog, images2[3], tr("Отчёт"));
     PageControl1->addTab(TabOptions, images2[2], tr("Настройки"));
     PageControl1->setUsesScrollButtons(true);
-    Alert = new TReportAlert(PageControl1, TabLog, images2);
+    Alert = new TReportAlert(PageControl1, TabLog, TabLog->ListViewLog, images2);
     PopupMenu1 = new TEditorContextMenu(this);
     SynEdit1()->SetContextMenu(PopupMenu1);
     SynEdit2()->SetContextMenu(PopupMenu1);

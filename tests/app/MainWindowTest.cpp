@@ -203,6 +203,8 @@ private slots:
         QCOMPARE(alert.FontColor(), QColor(Qt::red));
         QCOMPARE(Find<QTreeView>(form, "ListViewLog")->palette().color(QPalette::Text),
                  QColor(Qt::red));
+        // The filter bar above the list is not the report's text: it keeps its colour.
+        QCOMPARE(Find<QLineEdit>(form, "EdFilterText")->palette().color(QPalette::Text), plain);
         alert.Timer1Timer();
         QVERIFY(!alert.Highlighted());
         QCOMPARE(alert.FontColor(), plain);
