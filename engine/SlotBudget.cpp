@@ -5,9 +5,6 @@
 namespace scrivane {
 namespace {
 
-constexpr int kThreadSlots = 32;
-constexpr int kMissionSlots = 1024;
-
 class BudgetCheck {
 public:
     explicit BudgetCheck(RunContext& run) : run_(run), budget_(SlotBudgetOf(run)) {}
@@ -47,7 +44,7 @@ private:
 } // namespace
 
 int SlotBudgetOf(const RunContext& run) {
-    return run.state.IsMission ? kMissionSlots : kThreadSlots;
+    return run.state.IsMission ? kMissionSlotBudget : kThreadSlotBudget;
 }
 
 void ReportSlotBudget(RunContext& run) {

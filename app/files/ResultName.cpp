@@ -4,19 +4,14 @@
 #include <QFileInfo>
 
 namespace scrivane {
-namespace {
 
-constexpr int kThreadSlotBudget = 32;
-
-} // namespace
-
-QString ResultFileBeside(const QString& sourcePath, int slotBudget) {
+QString ResultFileBeside(const QString& sourcePath, ScriptType type) {
     if (sourcePath.isEmpty()) {
         return {};
     }
     const QFileInfo source(sourcePath);
     const QString extension =
-        slotBudget > kThreadSlotBudget ? QStringLiteral(".cm") : QStringLiteral(".cs");
+        type == ScriptType::Mission ? QStringLiteral(".cm") : QStringLiteral(".cs");
     return source.absoluteDir().filePath(source.completeBaseName() + extension);
 }
 

@@ -2,12 +2,13 @@
 // source's name and the CLEO extension of the run's script type.
 #pragma once
 
+#include "ConversionHost.h"
+
 #include <QString>
 
 namespace scrivane {
 
-// `slotBudget` is the run's (ConversionHost::ShowSlotHolders): a thread's 32 gives ".cs", a
-// mission's larger budget ".cm". Empty when the source has no file.
-[[nodiscard]] QString ResultFileBeside(const QString& sourcePath, int slotBudget);
+// A thread gives ".cs", a mission ".cm". Empty when the source has no file.
+[[nodiscard]] QString ResultFileBeside(const QString& sourcePath, ScriptType type);
 
 } // namespace scrivane

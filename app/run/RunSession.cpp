@@ -171,7 +171,8 @@ void TRunSession::ShowRunMaps() {
         cells.push_back({holder.kind, FromRun(holder.name)});
     }
     runHolders_.clear();
-    deliveredBudget_ = runBudget_;
+    // The run tells its script type by the slots it may use.
+    deliveredType_ = runBudget_ == kMissionSlotBudget ? ScriptType::Mission : ScriptType::Thread;
     views_.info.SlotPicture->SetCells(std::move(cells), runBudget_);
 }
 

@@ -77,8 +77,8 @@ public:
     bool Start(RunOptions options, const ReferenceTables& tables, QStringList warnings);
     void Stop();
     [[nodiscard]] RunState State() const { return state_; }
-    // The slot budget of the run whose result was delivered last (its script type), 0 before.
-    [[nodiscard]] int DeliveredBudget() const { return deliveredBudget_; }
+    // The script type of the run whose result was delivered last; a thread before the first.
+    [[nodiscard]] ScriptType DeliveredType() const { return deliveredType_; }
 
     // TRunWindow.
     void ClearReport() override;
@@ -138,7 +138,7 @@ private:
     std::vector<ResultLine> runLines_;
     std::vector<SlotHolder> runHolders_;
     int runBudget_ = 0;
-    int deliveredBudget_ = 0;
+    ScriptType deliveredType_ = ScriptType::Thread;
     // The result on its way into the result editor, and how much of it is there.
     std::string delivery_;
     std::size_t delivered_ = 0;

@@ -22,6 +22,10 @@ enum class TextLanguage : std::uint8_t { Russian, English };
 // A plain thread or a mission thread.
 enum class ScriptType : std::uint8_t { Thread, Mission };
 
+// The slots a script of each type may use, 0 to the budget - 1.
+constexpr int kThreadSlotBudget = 32;
+constexpr int kMissionSlotBudget = 1024;
+
 struct RunOptions {
     bool autoDetect = true;                     // decide the thread type from the mission markers
     ScriptType scriptType = ScriptType::Thread; // used when autoDetect is off
