@@ -311,7 +311,9 @@ void TForm1::RecentFileClick(const QString& path) {
 
 bool TForm1::MayReplaceText(TCodeEditor& editor) {
     const EditorSide side = &editor == SynEdit1() ? EditorSide::Source : EditorSide::Result;
-    return SettleEdits(this, editor, side, [this, &editor] { return SaveFrom(editor); });
+    // Saved as Ctrl+S saves: to the side's own file when it has one.
+    return SettleEdits(this, editor, side,
+                       [this, side] { return SaveSide(side == EditorSide::Result, false); });
 }
 
 void TForm1::Button2Click() {

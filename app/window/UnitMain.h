@@ -139,6 +139,9 @@ private:
     // False when the save dialog was cancelled or the file could not be written. A non-empty
     // `proposed` is the name the dialog offers.
     bool SaveFrom(TCodeEditor& editor, const QString& proposed = {});
+    // SaveSideKey's save, also while the side's save button is off; false when nothing was
+    // saved.
+    bool SaveSide(bool resultSide, bool askName);
     // Writes the editor to `path`, which its side then saves to, and says so on the status line.
     void SaveEditor(TCodeEditor& editor, const QString& path);
     void EditorZoomChanged(int level);

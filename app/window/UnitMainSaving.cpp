@@ -15,20 +15,28 @@ namespace scrivane {
 
 void TForm1::SaveSideKey(bool resultSide, bool askName) {
     const QPushButton* button = resultSide ? TabOptimize->Button4 : TabOptimize->Button3;
-    if (!button->isEnabled()) {
-        return;
+    if (button->isEnabled()) {
+        SaveSide(resultSide, askName);
     }
+}
+
+bool TForm1::SaveSide(bool resultSide, bool askName) {
     TCodeEditor& editor = resultSide ? *SynEdit2() : *SynEdit1();
     const QString known = resultSide ? resultFile_ : sourceFile_;
     if (!askName && !known.isEmpty()) {
-        RunCommand(this, [this, &editor, &known] { SaveEditor(editor, known); });
-        return;
+        bool saved = false;
+        RunCommand(this, [this, &editor, &known, &saved] {
+            SaveEditor(editor, known);
+            saved = true;
+        });
+        return saved;
     }
     const QString proposed =
         resultSide && known.isEmpty()
-            ? ResultFileBeside(sourceFile_, session_ ? session_->DeliveredBudget() : 0)
+            ? ResultFileBeside(sourceFile_,
+                               session_ ? session_->DeliveredType() : ScriptType::Thread)
             : known;
-    SaveFrom(editor, proposed);
+    return SaveFrom(editor, proposed);
 }
 
 bool TForm1::SaveFrom(TCodeEditor& editor, const QString& proposed) {

@@ -208,6 +208,40 @@ private slots:
         }
     }
 
+    // "Сохранить" in the question saves as Ctrl+S does: to the file the side's text came from,
+    // without a dialog, and through the dialog only when the side has no file.
+    void SaveAnswerGoesToTheSidesFile_data() {
+        QTest::addColumn<bool>("resultSide");
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("source from a file") << false << true;
+        QTest::newRow("result from a file") << true << true;
+        QTest::newRow("source without a file") << false << false;
+        QTest::newRow("result without a file") << true << false;
+    }
+    void SaveAnswerGoesToTheSidesFile() {
+        QFETCH(bool, resultSide);
+        QFETCH(bool, fromFile);
+        WriteFile("old.txt", "old");
+        const auto windows = StartWindow();
+        TForm1& form = *windows.Form1;
+        TCodeEditor& editor = resultSide ? *ResultEditor(form) : *SourceEditor(form);
+        Answers answers{"Сохранить", "saved.txt", "old.txt", {}, 0};
+        ModalAnswerer answerer([&answers](QWidget* modal) { Answer(answers, modal); });
+        if (!fromFile) {
+            editor.SetPlainText("old");
+        } else if (resultSide) {
+            form.Button1Click();
+        } else {
+            form.OpenSourceFile(FullPath("old.txt"));
+        }
+        QCOMPARE(editor.text(), QString("old"));
+        editor.insert("edited ");
+        QVERIFY(form.close());
+        QCOMPARE(answers.asked.size(), 1);
+        QCOMPARE(ReadFile("old.txt"), fromFile ? "edited old" : "old");
+        QCOMPARE(ReadFile("saved.txt"), fromFile ? "(missing)" : "edited old");
+    }
+
     // Only hand-made edits are asked about: not an untouched editor, a file just opened or saved,
     // nor a run's result; the result editor's own edits are.
     void OnlyHandMadeEditsAreAskedAbout() {
