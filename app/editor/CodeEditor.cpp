@@ -30,6 +30,13 @@ constexpr unsigned long kChangeNotices =
 // faulting in the buffers takes less time than deleting the text.
 constexpr std::size_t kKeptBuffersFrom = std::size_t{8} << 20;
 
+// The first indicator Scintilla leaves to its container; the lexer draws none.
+constexpr int kAskedIndicator = QsciScintillaBase::INDIC_CONTAINER;
+const QColor kAskedColour(0xFF, 0x9A, 0x30);
+// Of 255: the fill lets the line's colours through, the outline stands out.
+constexpr int kAskedFillAlpha = 90;
+constexpr int kAskedOutlineAlpha = 220;
+
 int DigitCount(int number) {
     int digits = 1;
     for (; number >= 10; number /= 10) {
@@ -94,6 +101,11 @@ void TCodeEditor::SetUpView(const Options& options) {
     SendScintilla(SCI_SETMODEVENTMASK, kChangeNotices);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     viewport()->setAcceptDrops(true);
+    indicatorDefine(FullBoxIndicator, kAskedIndicator);
+    setIndicatorForegroundColor(kAskedColour, kAskedIndicator);
+    SendScintilla(SCI_INDICSETALPHA, kAskedIndicator, kAskedFillAlpha);
+    SendScintilla(SCI_INDICSETOUTLINEALPHA, kAskedIndicator, kAskedOutlineAlpha);
+    SendScintilla(SCI_INDICSETUNDER, kAskedIndicator, 1L);
 }
 
 void TCodeEditor::SetFileFormat(const TextFileFormat& format) {
@@ -205,10 +217,43 @@ void TCodeEditor::ShowLine(int line) {
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, index);
     // The caret goes to the line's start, so a long line shows its beginning.
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(end), start);
+    CentreLine(index);
+}
+
+void TCodeEditor::CentreLine(unsigned long index) {
     const long row = SendScintilla(SCI_VISIBLEFROMDOCLINE, index);
     const long rows = SendScintilla(SCI_LINESONSCREEN);
     SendScintilla(SCI_SETFIRSTVISIBLELINE,
                   static_cast<unsigned long>(std::max(0L, row - rows / 2)));
+}
+
+// The line's end is in the highlight, so that an empty line shows it too.
+void TCodeEditor::MarkAskedLine(int line) {
+    ClearAskedLine();
+    const auto index = static_cast<unsigned long>(std::clamp(line, 1, lines()) - 1);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, index);
+    const long next = SendScintilla(SCI_POSITIONFROMLINE, index + 1);
+    const long end = next < 0 ? SendScintilla(SCI_GETLENGTH) : next;
+    SendScintilla(SCI_SETINDICATORCURRENT, kAskedIndicator);
+    SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start), end - start);
+    CentreLine(index);
+}
+
+void TCodeEditor::ClearAskedLine() {
+    SendScintilla(SCI_SETINDICATORCURRENT, kAskedIndicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
+}
+
+int TCodeEditor::AskedLine() const {
+    const long length = SendScintilla(SCI_GETLENGTH);
+    long start = 0;
+    if (SendScintilla(SCI_INDICATORVALUEAT, kAskedIndicator, 0L) == 0) {
+        start = SendScintilla(SCI_INDICATOREND, kAskedIndicator, 0L);
+    }
+    if (start >= length || SendScintilla(SCI_INDICATORVALUEAT, kAskedIndicator, start) == 0) {
+        return -1;
+    }
+    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)));
 }
 
 void TCodeEditor::WatchNextChange() {

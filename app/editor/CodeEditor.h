@@ -55,6 +55,13 @@ public:
 
     // Selects a line (1-based, kept inside the text) and scrolls it to the middle of the view.
     void ShowLine(int line);
+    // Highlights the line a question asks about (1-based, kept inside the text) and scrolls it
+    // to the middle of the view; the caret and the selection stay where they are, so that no
+    // key can replace the line. One line at a time.
+    void MarkAskedLine(int line);
+    void ClearAskedLine();
+    // The highlighted line (0-based), or -1.
+    [[nodiscard]] int AskedLine() const;
     // Edited is emitted once, as the text is about to change next after this call.
     void WatchNextChange();
 
@@ -81,6 +88,8 @@ protected:
 
 private:
     void SetUpView(const Options& options);
+    // Scrolls a line (0-based) to the middle of the view.
+    void CentreLine(unsigned long index);
     void RefreshGutter();
     [[nodiscard]] QString MarginTextOf(int line) const;
     bool MoveToTextEnd(bool extend);

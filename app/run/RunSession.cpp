@@ -9,6 +9,7 @@
 #include "tabs/InfoTab.h"
 #include "tabs/ReportModel.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace scrivane {
@@ -58,6 +59,8 @@ bool TRunSession::Start(RunOptions options, const ReferenceTables& tables, QStri
     answerForAll_ = {};
     runLines_.clear();
     runHolders_.clear();
+    focusBefore_ = QApplication::focusWidget();
+    asked_ = false;
     summary_.Start();
     SetState(RunState::Running);
     const TRunSource source{views_.source.Utf8View(),
@@ -70,12 +73,21 @@ void TRunSession::Stop() {
     if (state_ != RunState::Running && state_ != RunState::Asking) {
         return;
     }
+    const bool asking = state_ == RunState::Asking;
     SetState(RunState::Stopping);
     run_->Stop();
     views_.dialog.Withdraw();
+    if (asking) {
+        QuestionDone();
+    }
 }
 
 void TRunSession::SetState(RunState state) {
+    if (state == RunState::Asking && state_ != RunState::Asking) {
+        summary_.QuestionOpened();
+    } else if (state != RunState::Asking && state_ == RunState::Asking) {
+        summary_.QuestionClosed();
+    }
     state_ = state;
     views_.source.setReadOnly(state != RunState::Idle);
     emit StateChanged(state);
@@ -127,6 +139,9 @@ void TRunSession::TakeRunEnd() {
 
 void TRunSession::Finish(const QString& status, const QString& error) {
     SetState(RunState::Idle);
+    if (asked_) {
+        RestoreFocus();
+    }
     emit Ended(status, error);
 }
 

@@ -10,6 +10,11 @@
 // Delivering the result is already complete. A question that comes outside Running, and an
 // answer that comes outside Asking, are answered with a stop. While the session is not Idle the
 // source editor is read-only, since the run reads its buffer in place.
+//
+// A question highlights the line it asks about without selecting it, and once it is answered or
+// withdrawn the keyboard focus goes back to the widget that had it when the run started, again
+// at the run's end when that widget was off meanwhile: keys pressed on through the questions
+// never reach a selection that they would replace.
 #pragma once
 
 #include "ConversionHost.h"
@@ -20,6 +25,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -119,6 +125,9 @@ private:
     void TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
                     const AnswerReply& reply);
     void WithdrawQuestion();
+    // The question is closed: its line's highlight goes, the focus goes back.
+    void QuestionDone();
+    void RestoreFocus();
     // A report row of the session's own, after the run's rows.
     void AddWindowEntry(const QString& message, ReportLevel level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
@@ -130,6 +139,9 @@ private:
     TextEncoding runEncoding_ = TextEncoding::Windows1251;
     TRunSummary summary_;
     QStringList warnings_;
+    // Where the keyboard was when the run started, and whether a question of the run took it.
+    QPointer<QWidget> focusBefore_;
+    bool asked_ = false;
     // The open question's wait for the dialog's answer.
     QMetaObject::Connection question_;
     // The answer given to all remaining questions, by kind: thread creation, mission start.

@@ -129,8 +129,9 @@ void TRunSession::AskReplace(const ReplaceQuestion& question, AnswerReply reply)
                         .selectReplace = question.selectReplace};
     if (IsSourceLine(question.line)) {
         AddSourceContext(views_.source, question.line, texts);
-        views_.source.ShowLine(question.line);
+        views_.source.MarkAskedLine(question.line);
     }
+    asked_ = true;
     SetState(RunState::Asking);
     AskThroughDialog(question, texts, reply);
 }
@@ -151,6 +152,19 @@ void TRunSession::AskThroughDialog(const ReplaceQuestion& question, const TRepla
 void TRunSession::WithdrawQuestion() {
     disconnect(question_);
     views_.dialog.Withdraw();
+    QuestionDone();
+}
+
+void TRunSession::QuestionDone() {
+    views_.source.ClearAskedLine();
+    RestoreFocus();
+}
+
+// A widget that is off now (the convert button during the run) gets the focus at the run's end.
+void TRunSession::RestoreFocus() {
+    if (focusBefore_ && focusBefore_->isEnabled()) {
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TRunSession::TakeAnswer(int result, const ReplaceQuestion& question,
@@ -190,6 +204,7 @@ void TRunSession::TakeAnswer(int result, const ReplaceQuestion& question,
     if (views_.dialog.ApplyToAll()) {
         answerForAll_.at(question.isMissionStart ? 1 : 0) = answer.choice;
     }
+    QuestionDone();
     SetState(RunState::Running);
     reply(std::move(answer));
 }

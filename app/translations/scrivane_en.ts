@@ -159,24 +159,34 @@ Convert without them?</translation>
 <context>
     <name>RunSummary</name>
     <message>
-        <source>Преобразовано за %1 с: предупреждений — %2, важных сообщений — %3</source>
-        <extracomment>%1: the run&apos;s duration in seconds, such as 0.25; %2: the number of warnings in the report; %3: the number of important messages</extracomment>
-        <translation>Converted in %1 s: warnings: %2, important messages: %3</translation>
-    </message>
-    <message>
-        <source>Преобразование остановлено через %1 с; результат остался прежним</source>
-        <extracomment>%1: seconds from the start of the run to its stop, such as 0.25</extracomment>
-        <translation>Conversion stopped after %1 s; the result is unchanged</translation>
-    </message>
-    <message>
-        <source>Преобразование прервано ошибкой через %1 с: %2</source>
-        <extracomment>%1: seconds from the start of the run to the error, such as 0.25; %2: the error&apos;s text</extracomment>
-        <translation>Conversion failed after %1 s: %2</translation>
-    </message>
-    <message>
         <source>Преобразование не начато: %1</source>
         <extracomment>%1: why the run could not start, such as a character the source&apos;s encoding cannot hold</extracomment>
         <translation>Conversion not started: %1</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <extracomment>%1: seconds, such as 0.25</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 с (вопросы — %2 с)</source>
+        <extracomment>%1: the run&apos;s own seconds, such as 0.25; %2: the seconds its questions stood open</extracomment>
+        <translation>%1 s (questions: %2 s)</translation>
+    </message>
+    <message>
+        <source>Преобразовано за %1: предупреждений — %2, важных сообщений — %3</source>
+        <extracomment>%1: the run&apos;s duration, such as &quot;0.25 s&quot;; %2: the number of warnings in the report; %3: the number of important messages</extracomment>
+        <translation>Converted in %1: warnings: %2, important messages: %3</translation>
+    </message>
+    <message>
+        <source>Преобразование остановлено через %1; результат остался прежним</source>
+        <extracomment>%1: the time from the start of the run to its stop, such as &quot;0.25 s&quot;</extracomment>
+        <translation>Conversion stopped after %1; the result is unchanged</translation>
+    </message>
+    <message>
+        <source>Преобразование прервано ошибкой через %1: %2</source>
+        <extracomment>%1: the time from the start of the run to the error, such as &quot;0.25 s&quot;; %2: the error&apos;s text</extracomment>
+        <translation>Conversion failed after %1: %2</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,8 @@ void TForm1::LoadSource(const QString& path) {
     }
     SetFileText(*SynEdit1(), bytes);
     SourceFileNamed(path);
+    // The last run's line speaks of another source.
+    TabOptimize->ShowStatus({});
 }
 
 void TForm1::SourceFileNamed(const QString& path) {

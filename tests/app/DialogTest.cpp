@@ -246,14 +246,13 @@ private slots:
         int asked = 0;
         ModalAnswerer answerer([&](QWidget* w) {
             QCOMPARE(w, &dialog);
-            // The asked line is marked among its neighbours and selected in the source editor.
+            // The asked line is marked among its neighbours and highlighted in the source
+            // editor, where nothing is selected.
             const QStringList context = dialog.SourceContext->toPlainText().split('\n');
             QCOMPARE(context.size(), 3);
             QCOMPARE(context.at(asked).left(2), QString(">") + QString::number(asked + 1));
-            int line = 0;
-            int index = 0;
-            SourceEditor(form)->getCursorPosition(&line, &index);
-            QCOMPARE(line, asked);
+            QCOMPARE(SourceEditor(form)->AskedLine(), asked);
+            QVERIFY(!SourceEditor(form)->hasSelectedText());
             if (++asked == 1) {
                 QCOMPARE(dialog.EdCleoScriptName->text(), QString("FIRST.cs"));
                 dialog.RdNone->click();

@@ -128,7 +128,11 @@ bool ExpectSettled(RandomSession& session, bool result, ExpectedModals& expected
     expected.Add(QuestionOf(result));
     session.Plan().questionAnswers.push_back(answer);
     if (answer == kQuestionAnswers[0]) {
-        return ExpectSave(session, result, expected);
+        // As Ctrl+S: to the side's own file, through the dialog only when it has none.
+        const WindowModel& window = session.Model();
+        const QString known = result ? window.resultFile : window.sourceFile;
+        return known.isEmpty() ? ExpectSave(session, result, expected)
+                               : ExpectSaveTo(session, result, known, expected);
     }
     return answer == kQuestionAnswers[1];
 }

@@ -258,7 +258,9 @@ private slots:
         }
         QCOMPARE(ReportEntries(form), cliEntries);
         const QString status = Find<QLabel>(form, "StatusLine")->text();
-        QVERIFY2(QRegularExpression(R"(^Converted in \d+\.\d\d s: )").match(status).hasMatch(),
+        QVERIFY2(QRegularExpression(R"(^Converted in \d+\.\d\d s \(questions: \d+\.\d\d s\): )")
+                     .match(status)
+                     .hasMatch(),
                  qPrintable(status));
     }
 

@@ -12,6 +12,7 @@
 #include "tabs/ReportModel.h"
 #include "window/UnitMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -197,6 +198,94 @@ private slots:
                  qPrintable(LastReportMessage(form)));
     }
 
+    // Answering never changes the source: the asked line is highlighted, not selected, and once
+    // the question has closed the keyboard is back where it was when the run started. Enters
+    // pressed on after each answer, as through a row of questions, find no selection to replace;
+    // after a click on "Преобразовать" they reach the button, which takes no Enter.
+    void EntersAfterAnswersLeaveTheSource_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("byKey");
+        for (const char* answer : {"replace", "keep", "delete", "replace for all", "stop"}) {
+            QTest::addRow("%s, F9 in the source", answer) << answer << true;
+            QTest::addRow("%s, convert clicked", answer) << answer << false;
+        }
+    }
+
+    void EntersAfterAnswersLeaveTheSource() {
+        QFETCH(QString, answer);
+        QFETCH(bool, byKey);
+        TForm1& form = *windows_->Form1;
+        form.resize(900, 600);
+        form.show();
+        form.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
+        TCodeEditor& source = *SourceEditor(form);
+        source.SetPlainText(kThreadsAndMission);
+        source.setCursorPosition(3, 2);
+        auto& convert = *Find<QPushButton>(form, "BtnOptimize");
+        QWidget& starter = byKey ? static_cast<QWidget&>(source) : convert;
+        starter.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &starter);
+        TDialogCreateThread& dialog = *windows_->DialogCreateThread;
+        const int choice = answer == "keep" ? 2 : answer == "delete" ? 3 : 1;
+        int asked = 0;
+        bool highlighted = true;
+        bool selected = false;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (modal != &dialog) {
+                CloseMessageBox(modal);
+                return;
+            }
+            ++asked;
+            highlighted = highlighted && source.AskedLine() >= 0;
+            selected = selected || source.hasSelectedText();
+            if (answer == "stop") {
+                dialog.BtnStop->click();
+            } else {
+                if (dialog.RdDelete->isVisible()) {
+                    Option(dialog, choice)->click();
+                    dialog.ChApplyToAll->setChecked(answer.endsWith("for all"));
+                }
+                dialog.Button1->click();
+            }
+            // To whatever has the keyboard a moment after the question has gone. Without a
+            // window manager nothing activates a window again: the keys go to the focus of the
+            // window a person would see in front.
+            QTimer::singleShot(20, [&form] {
+                for (int press = 0; press < 3; ++press) {
+                    QWidget* front = QApplication::activeModalWidget();
+                    QWidget* window = front != nullptr ? front : &form;
+                    QWidget* focused = QApplication::focusWidget();
+                    QTest::keyClick(focused != nullptr                 ? focused
+                                    : window->focusWidget() != nullptr ? window->focusWidget()
+                                                                       : window,
+                                    Qt::Key_Return);
+                }
+            });
+        });
+        if (byKey) {
+            QTest::keyClick(&source, Qt::Key_F9);
+        } else {
+            QTest::mouseClick(&convert, Qt::LeftButton);
+        }
+        QVERIFY(WaitForRunEnd(form));
+        QTest::qWait(200);
+        QVERIFY(asked > 0);
+        QVERIFY(highlighted);
+        QVERIFY(!selected);
+        QCOMPARE(source.AskedLine(), -1);
+        QCOMPARE(form.focusWidget(), &starter);
+        QVERIFY(!source.hasSelectedText());
+        // In the source the Enters after the run's end break the caret's line; no line is lost.
+        QString text = source.text();
+        if (byKey) {
+            QCOMPARE(text.remove('\n'), QString(kThreadsAndMission).remove('\n'));
+        } else {
+            QCOMPARE(text, QString(kThreadsAndMission));
+            QVERIFY(!source.isModified());
+        }
+    }
+
     // After each run the status line says how it ended.
     void StatusLineSaysHowTheRunEnded_data() {
         QTest::addColumn<QString>("source");
@@ -208,6 +297,10 @@ private slots:
         QTest::newRow("finished, a mission inside a mission")
             << "00D8: mission_cleanup\n0417: start_mission 1"
             << "^Преобразовано за \\d+,\\d+ с: предупреждений — 1, важных сообщений — 0$";
+        QTest::newRow("finished after questions")
+            << kThreadsAndMission
+            << "^Преобразовано за \\d+,\\d+ с \\(вопросы — \\d+,\\d+ с\\): предупреждений — "
+               "\\d+, важных сообщений — \\d+$";
         QTest::newRow("failed") << "var\n$OK: array 65502\n$NO: array 33\nend"
                                 << "^Преобразование прервано ошибкой через \\d+,\\d+ с: "
                                    "Переменная \\$NO выходит за пределы 65536 слотов$";
@@ -220,10 +313,32 @@ private slots:
         QFETCH(QString, status);
         TForm1& form = *windows_->Form1;
         SourceEditor(form)->SetPlainText(source);
-        ModalAnswerer answerer([](QWidget* box) { CloseMessageBox(box); });
+        ModalAnswerer answerer([](QWidget* modal) {
+            if (auto* dialog = qobject_cast<TDialogCreateThread*>(modal)) {
+                dialog->Button1->click();
+            } else {
+                CloseMessageBox(modal);
+            }
+        });
         QVERIFY(ConvertAndWait(form));
         const QString shown = Find<QLabel>(form, "StatusLine")->text();
         QVERIFY2(QRegularExpression(status).match(shown).hasMatch(), qPrintable(shown));
+    }
+
+    // The last run's line speaks of its source: another source opened clears it.
+    void OpeningAnotherSourceClearsTheStatusLine() {
+        TForm1& form = *windows_->Form1;
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
+        QVERIFY(ConvertAndWait(form));
+        const QLabel& line = *Find<QLabel>(form, "StatusLine");
+        QVERIFY(!line.text().isEmpty());
+        QFile file(QDir::current().filePath("other.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0001: wait 5 ms");
+        file.close();
+        form.OpenSourceFile(file.fileName());
+        QCOMPARE(SourceEditor(form)->text(), QStringLiteral("0001: wait 5 ms"));
+        QCOMPARE(line.text(), QString());
     }
 
 private:

@@ -166,8 +166,7 @@ public:
 
 private:
     Views views_;
-    TReportAlert alert_{&views_.pages, views_.reportPage, views_.reportPage,
-                        std::vector<QIcon>(6)};
+    TReportAlert alert_{&views_.pages, views_.reportPage, views_.reportPage, std::vector<QIcon>(6)};
     ReferenceTables tables_;
     std::string result_ = LargeResult();
     ScriptedRun* run_ = nullptr;
