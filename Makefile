@@ -2,7 +2,7 @@
 #   make run   installs what is missing, builds and starts Scrivane on the bundled example
 #   make test  installs what is missing, builds and runs every test
 #   make package-check, make win-check: the Debian package and the core on Windows (README.md)
-#   make windows, make windows-check: the window for Windows as a zip and an installer
+#   make windows, make windows-check: the window for Windows as a zip and an .msi installer
 #   (build-windows/), and their proof under Wine
 #   make monkey SECONDS=N SEED=S  random user actions on the window, seeds S, S+1, ... for N s
 # Every build is a preset of CMakePresets.json: release (build/), asan (build-asan/) and fuzz
@@ -58,13 +58,14 @@ win-check: build
 
 # Qt for Windows, cross-built once into a cache outside the clone (scripts/build-windows-qt.sh),
 # then the window, scrivane-cli and their tests for Windows (build-windows/), and from one
-# installation scrivane-VERSION-win64.zip and scrivane-VERSION-win64-setup.exe.
+# installation scrivane-VERSION-win64.zip and the installer scrivane-VERSION-win64.msi.
 QT_JOBS ?= $(JOBS)
 windows: build
 	qt="$$(./scripts/build-windows-qt.sh $(QT_JOBS))" && \
 	    cmake --preset windows-app -DSCRIVANE_WINDOWS_QT="$$qt" -DCMAKE_PREFIX_PATH="$$qt"
 	cmake --build --preset windows-app -j $(JOBS)
 	cd build-windows && cpack
+	cmake --build --preset windows-app --target scrivane_msi
 
 # The window's tests under Wine, and the zip and the installer used under Wine on Xvfb as a person
 # would.

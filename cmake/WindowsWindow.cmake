@@ -58,23 +58,29 @@ install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/WindowsDeploy.cmake\" NO_POL
     scrivane_deploy_dlls(\"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" \"${CMAKE_OBJDUMP}\"
                          \"${CMAKE_STRIP}\" \"${dll_dirs}\")")
 
-set(CPACK_GENERATOR ZIP NSIS)
+# The zip: the installation as a folder that runs where it is unpacked.
+set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Scrivane)
-set(CPACK_PACKAGE_VENDOR Scrivane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME scrivane-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Scrivane)
 set(CPACK_STRIP_FILES ON)
-# The installer: into Program Files, a Start-menu entry for the window, an uninstaller, and
-# the version and icon in "Programs and Features".
-set(CPACK_PACKAGE_EXECUTABLES scrivane Scrivane)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME Scrivane)
-set(CPACK_NSIS_DISPLAY_NAME Scrivane)
-set(CPACK_NSIS_MUI_ICON ${SCRIVANE_ICO})
-set(CPACK_NSIS_MUI_UNIICON ${SCRIVANE_ICO})
-set(CPACK_NSIS_INSTALLED_ICON_NAME scrivane.exe)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# Names the installer scrivane-VERSION-win64-setup.exe beside the zip.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/dist/windows/CPackGenerators.cmake)
 include(CPack)
+
+# The installer, an .msi made by wixl from the same installation (target scrivane_msi). NSIS
+# would make a 32-bit installer, which this machine's 64-bit-only Wine cannot run to prove it.
+find_program(SCRIVANE_WIXL wixl REQUIRED)
+find_program(SCRIVANE_WIXL_HEAT wixl-heat REQUIRED)
+set(msi_root ${PROJECT_BINARY_DIR}/msi-root)
+set(msi ${PROJECT_BINARY_DIR}/scrivane-${PROJECT_VERSION}-win64.msi)
+add_custom_target(scrivane_msi
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${msi_root}
+    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${msi_root} --strip
+    COMMAND ${CMAKE_COMMAND} -DROOT=${msi_root} -DHEAT=${SCRIVANE_WIXL_HEAT}
+            -DOUTPUT=${PROJECT_BINARY_DIR}/msi-files.wxs -P ${PROJECT_SOURCE_DIR}/cmake/WixlFiles.cmake
+    # wixl takes only paths relative to where it runs.
+    COMMAND ${SCRIVANE_WIXL} --arch x64 -D Win64=yes -D Version=${PROJECT_VERSION}
+            -D Icon=windows-icon/scrivane.ico -D SourceDir=msi-root -o ${msi}
+            ${PROJECT_SOURCE_DIR}/dist/windows/scrivane.wxs msi-files.wxs
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    COMMENT "Making the installer scrivane-${PROJECT_VERSION}-win64.msi"
+    VERBATIM)
