@@ -1,6 +1,6 @@
 # The window on Windows (preset windows-app, `make windows`): scrivane.exe as a Windows program
 # with its icon and version, and what a Windows user downloads. One installation, a folder that
-# runs where it is put, makes both the zip and the installer (CPack's ZIP and NSIS generators).
+# runs where it is put, makes both the zip (CPack's ZIP generator) and the installer (wixl).
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set_target_properties(scrivane PROPERTIES WIN32_EXECUTABLE ON)
 
@@ -84,3 +84,4 @@ add_custom_target(scrivane_msi
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     COMMENT "Making the installer scrivane-${PROJECT_VERSION}-win64.msi"
     VERBATIM)
+add_dependencies(scrivane_msi scrivane scrivane-cli)
