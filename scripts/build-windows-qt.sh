@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Qt for the window on Windows: cross-builds the smallest qtbase the window needs (Core, Gui,
-# Widgets, PrintSupport, the qwindows platform plugin and the Windows styles) and QScintilla with
-# mingw-w64 from Debian's own source packages, using Debian's host Qt tools. Installs them into a
+# Qt for the window on Windows: cross-builds the smallest qtbase the window and its tests need
+# (Core, Gui, Widgets, PrintSupport, Test, the qwindows platform plugin and the Windows styles)
+# and QScintilla with mingw-w64 from Debian's own source packages, using Debian's host Qt tools. Installs them into a
 # cache folder outside the clone, named by this script's content and the toolchain file's, so
 # that a second run takes seconds. Prints the folder on its last line.
 # Usage: scripts/build-windows-qt.sh [JOBS]
@@ -52,6 +52,8 @@ fetch_sources() {
 }
 
 configure_qtbase() {
+    # Debian's +dfsg tarball lacks src/3rdparty/wintab, hence no tablet events; without OpenGL
+    # the choice of OpenGL at run time (dynamicgl) does not build.
     cmake -S "$work"/qt6-base-*/ -B "$work/qtbase-build" -G Ninja \
         --toolchain "$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
