@@ -60,8 +60,12 @@ win-check: build
 # then the window, scrivane-cli and their tests for Windows (build-windows/), and from one
 # installation scrivane-VERSION-win64.zip and the installer scrivane-VERSION-win64.msi.
 QT_JOBS ?= $(JOBS)
+# Against another Qt (after the script changed) the build starts from a fresh cache, which
+# would keep the paths found in the old one.
 windows: build
 	qt="$$(./scripts/build-windows-qt.sh $(QT_JOBS))" && \
+	    if ! grep -qx "SCRIVANE_WINDOWS_QT:[A-Z]*=$$qt" build-windows/CMakeCache.txt 2>/dev/null; \
+	    then rm -f build-windows/CMakeCache.txt; fi && \
 	    cmake --preset windows-app -DSCRIVANE_WINDOWS_QT="$$qt" -DCMAKE_PREFIX_PATH="$$qt"
 	cmake --build --preset windows-app -j $(JOBS)
 	cd build-windows && cpack
