@@ -4,8 +4,9 @@
 # example, converts it (F9), answers the question with Enter and saves the result, whose bytes
 # must equal the Linux scrivane-cli's; "Копировать в SB" and "Копировать из:" against the
 # stand-in builder; the .msi installs silently, the installed window starts and uninstalling
-# removes it. Pictures of the window in both languages go to docs/.
-# Usage: scripts/windows-check.sh [LINUX_BUILD_DIR] [WINDOWS_BUILD_DIR]
+# removes it. Pictures of the window in both languages and of the builder's tabs go to
+# PICTURES_DIR when it is given (docs/ holds them).
+# Usage: scripts/windows-check.sh [LINUX_BUILD_DIR] [WINDOWS_BUILD_DIR] [PICTURES_DIR]
 #   (after make windows; the Linux build holds scrivane-cli and the stand-in builder)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,6 +14,7 @@ linux="$(cd "${1:-$root/build}" && pwd)"
 windows="$(cd "${2:-$root/build-windows}" && pwd)"
 version="$(sed -n 's/^project(Scrivane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 package="scrivane-$version-win64"
+pictures="${3:+$(cd "$3" && pwd)}"
 started=$SECONDS
 
 fail() {
@@ -175,6 +177,11 @@ fresh_settings() {
     printf '[builder]\nfolder=%s\n\n[window]\nlanguage=%s\n' "${1//\\/\/}" "$2" >"$file"
 }
 
+# The screen as NAME in PICTURES_DIR, when one is given.
+take_picture() {
+    [ -z "$pictures" ] || import -window root "$pictures/$1"
+}
+
 # Where the window's parts are, in its client area at the size it starts with: the default
 # layout, the same in both languages.
 save_result_button=(535 46)
@@ -242,7 +249,7 @@ for language in en ru; do
     convert_example
     suffix="-$language"
     [ "$language" != ru ] || suffix=""
-    import -window root "$root/docs/windows$suffix.png"
+    take_picture "windows$suffix.png"
     save_result "result-$language.txt"
     cmp "$work/expected.txt" "$c_drive/result-$language.txt" ||
         fail "the result saved by the window ($language) differs from the Linux scrivane-cli's"
@@ -277,7 +284,7 @@ echo "windows-check: \"Копировать в SB\" gives the builder the four c
 
 click_in "$window" "${copy_from_builder_button[@]}"
 sleep 2
-import -window root "$root/docs/windows-builder-tabs.png"
+take_picture windows-builder-tabs.png
 xdotool key Down Return
 sleep 2
 rm -f "$c_drive/from-builder.txt"
