@@ -9,6 +9,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <Qsci/qscistyle.h>
+#include <vector>
 
 class QMenu;
 
@@ -49,6 +50,10 @@ public:
     // The gutter's text against a document line (0-based), as last drawn.
     [[nodiscard]] QString GutterText(int line) const;
     [[nodiscard]] int GutterDigits() const { return digits_; }
+    // The numbers the gutter shows against the lines (from 1, in the order of the lines), when the
+    // text is a part of a larger one; a line beyond them shows none. Empty: each line its own.
+    // Replacing the text keeps them.
+    void SetLineNumbers(std::vector<int> numbers);
 
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
@@ -76,6 +81,7 @@ private:
     void SetUpView(const Options& options);
     void RefreshGutter();
     [[nodiscard]] QString MarginTextOf(int line) const;
+    [[nodiscard]] QString NumberText(int line) const;
     bool MoveToTextEnd(bool extend);
     // BeginReplace; with `keepBuffers` the old text goes piece by piece as the new one comes.
     void StartReplace(std::size_t expectedBytes, bool keepBuffers);
@@ -102,6 +108,7 @@ private:
     std::size_t expectedBytesLeft_ = 0;
     bool watching_ = false;
     int digits_ = 4;
+    std::vector<int> lineNumbers_;
 };
 
 } // namespace scrivane

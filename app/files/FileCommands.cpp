@@ -61,7 +61,10 @@ QString TFileCommands::RunOpenDialog() {
     return RunDialog(OpenDialog1);
 }
 
-QString TFileCommands::RunSaveDialog() {
+QString TFileCommands::RunSaveDialog(const QString& proposedName) {
+    if (!proposedName.isEmpty()) {
+        SaveDialog1->selectFile(QDir(SaveDialog1->directory()).filePath(proposedName));
+    }
     return RunDialog(SaveDialog1);
 }
 

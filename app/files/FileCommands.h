@@ -22,7 +22,8 @@ public:
 
     // The chosen file, or an empty text when the dialog was cancelled.
     QString RunOpenDialog();
-    QString RunSaveDialog();
+    // With `proposedName`, the dialog proposes that name in the folder it shows.
+    QString RunSaveDialog(const QString& proposedName = {});
 };
 
 // Both throw ECommandError ("Cannot open file ...", "Cannot create file ...") and leave the

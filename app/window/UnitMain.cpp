@@ -7,6 +7,7 @@
 #include "changes/LinkedLines.h"
 #include "editor/CodeEditor.h"
 #include "editor/EditorContextMenu.h"
+#include "entries/EntryView.h"
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 #include "files/UnsavedEdits.h"
@@ -64,6 +65,9 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
     Marks = new TChangeMarks(*SynEdit1(), *SynEdit2(), lineIndex_, this);
     Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
+    Entries = new TEntryView(
+        *SynEdit1(), *TabOptimize->EntryList1, *TabOptimize->EntryBanner1,
+        [this] { return SaveShownEntry(); }, this);
     TabOptimize->ChLinkLines->setChecked(settings_.Get(remembered::kLinkLines));
     Links->SetOn(settings_.Get(remembered::kLinkLines));
     TabOptions->ShowLanguage(settings_.Get(remembered::kLanguage), WindowLanguage());
@@ -128,6 +132,7 @@ void TForm1::ConnectHandlers() {
 void TForm1::FormCreate() {
     PageControl1->setCurrentIndex(kTabOptimize);
     LoadBuilderTables();
+    Entries->WholeTextReplaced(tables_, {});
 }
 
 void TForm1::BtnOptimizeClick() {
@@ -151,11 +156,19 @@ void TForm1::Convert() {
     answerForAll_ = {};
     runLines_.clear();
     runHolders_.clear();
+    const RunOptions options = TabOptions->Options(runEncoding_);
+    TakeShownEntry(options.language);
     summary_.Start();
     TabOptimize->ShowStatus(tr("Преобразование..."));
     SetRunState(RunState::Running);
     // The source editor stays read-only until the run has ended: the run reads its buffer.
-    run_.Start(SynEdit1()->Utf8View(), format.lineEnd, TabOptions->Options(runEncoding_), tables_);
+    run_.Start(SynEdit1()->Utf8View(), format.lineEnd, options, tables_);
+}
+
+void TForm1::TakeShownEntry(TextLanguage language) {
+    runFindings_ = Entries->Findings(language);
+    runFileLines_ = Entries->FileLines();
+    runResultName_ = Entries->ResultFileName();
 }
 
 void TForm1::StopRun() {
@@ -179,6 +192,7 @@ void TForm1::SetRunState(RunState state) {
     tab.Button2->setEnabled(idle);
     tab.BtnRecent->setEnabled(idle);
     SynEdit1()->setReadOnly(!idle);
+    Entries->SetEnabled(idle);
     for (QPushButton* resultSide : {tab.Button1, tab.Button4, tab.BtnCopyInSB}) {
         resultSide->setEnabled(state != RunState::Delivering);
     }
@@ -199,6 +213,7 @@ void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
     switch (result.outcome) {
     case TBackgroundRun::Outcome::Finished:
         SetRunState(RunState::Delivering);
+        resultName_ = runResultName_;
         DeliverResult(result.text);
         break;
     case TBackgroundRun::Outcome::Stopped:
@@ -270,6 +285,7 @@ void TForm1::OpenInto(TCodeEditor& editor) {
             return;
         }
         LoadFileInto(editor, path);
+        resultName_.clear();
         Freshness->ResultReplaced();
     });
 }
@@ -285,7 +301,12 @@ void TForm1::LoadSource(const QString& path) {
         return;
     }
     SetFileText(*SynEdit1(), bytes);
+    SourceTextReplaced(path);
+}
+
+void TForm1::SourceTextReplaced(const QString& path) {
     SourceFileNamed(path);
+    Entries->WholeTextReplaced(tables_, QFileInfo(path).fileName());
 }
 
 void TForm1::SourceFileNamed(const QString& path) {
@@ -342,14 +363,14 @@ void TForm1::RecentFileClick(const QString& path) {
     }
 }
 
-bool TForm1::SaveFrom(TCodeEditor& editor) {
+bool TForm1::SaveFrom(TCodeEditor& editor, const QString& proposedName) {
     bool saved = false;
-    RunCommand(this, [this, &editor, &saved] {
-        const QString path = Files->RunSaveDialog();
+    RunCommand(this, [this, &editor, &saved, &proposedName] {
+        const QString path = Files->RunSaveDialog(proposedName);
         if (!path.isEmpty()) {
             SaveEditorTo(editor, path);
             saved = true;
-            if (&editor == SynEdit1()) {
+            if (&editor == SynEdit1() && !Entries->Shown()) {
                 SourceFileNamed(path);
             }
         }
@@ -357,7 +378,16 @@ bool TForm1::SaveFrom(TCodeEditor& editor) {
     return saved;
 }
 
+bool TForm1::SaveShownEntry() {
+    return SaveFrom(*SynEdit1());
+}
+
+// While an entry point is shown, the whole file waiting aside is what a new text would replace:
+// the shown text's edits are settled on the way back to it.
 bool TForm1::MayReplaceText(TCodeEditor& editor) {
+    if (&editor == SynEdit1() && !Entries->ShowWhole()) {
+        return false;
+    }
     const EditorSide side = &editor == SynEdit1() ? EditorSide::Source : EditorSide::Result;
     return SettleEdits(this, editor, side, [this, &editor] { return SaveFrom(editor); });
 }
@@ -372,7 +402,7 @@ void TForm1::Button3Click() {
     SaveFrom(*SynEdit1());
 }
 void TForm1::Button4Click() {
-    SaveFrom(*SynEdit2());
+    SaveFrom(*SynEdit2(), resultName_);
 }
 
 void TForm1::SynEdit1DropFiles(const QStringList& paths) {
@@ -406,7 +436,7 @@ void TForm1::BtnAboutClick() {
 
 void TForm1::ShowSourceLine(int line) {
     PageControl1->setCurrentIndex(kTabOptimize);
-    SynEdit1()->ShowLine(line);
+    SynEdit1()->ShowLine(Entries->EditorLineOf(line));
     SynEdit1()->setFocus(Qt::OtherFocusReason);
 }
 

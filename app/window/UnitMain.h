@@ -28,6 +28,7 @@ class TChangeMarks;
 class TCodeEditor;
 class TConversionTab;
 class TDialogCreateThread;
+class TEntryView;
 class TEditorContextMenu;
 class TFileCommands;
 class TFormAbout;
@@ -72,6 +73,8 @@ public:
     TResultFreshness* Freshness;
     TChangeMarks* Marks;
     TLinkedLines* Links;
+    // What the source editor shows of a whole file: all of it or one entry point.
+    TEntryView* Entries;
     std::unique_ptr<TFileCommands> Files;
 
     [[nodiscard]] TCodeEditor* SynEdit1() const;
@@ -149,9 +152,15 @@ private:
     // The source editor's text now belongs to `path` ("" for none): the title says so and the
     // file heads the recent files.
     void SourceFileNamed(const QString& path);
+    // The source editor holds a whole file's text again, named `path` ("" for none).
+    void SourceTextReplaced(const QString& path);
+    // Saves the entry point the source editor shows to a file of its own; the whole file keeps
+    // its name.
+    bool SaveShownEntry();
     void UpdateTitle();
-    // False when the save dialog was cancelled or the file could not be written.
-    bool SaveFrom(TCodeEditor& editor);
+    // False when the save dialog was cancelled or the file could not be written. The dialog
+    // proposes `proposedName` when there is one.
+    bool SaveFrom(TCodeEditor& editor, const QString& proposedName = {});
     // True when the editor's text may be replaced: its hand-made edits were saved or let go.
     bool MayReplaceText(TCodeEditor& editor);
     // A run's states. Idle -> Running at the click; Running <-> Asking while a question is open;
@@ -162,6 +171,9 @@ private:
     enum class RunState : std::uint8_t { Idle, Running, Asking, Stopping, Delivering };
 
     void Convert();
+    // What the run's report takes from the entry point the source editor shows, if any: the
+    // outline's findings first, and the whole file's number of each line.
+    void TakeShownEntry(TextLanguage language);
     void StopRun();
     void SetRunState(RunState state);
     void OnRunEnded(const TBackgroundRun::Result& result);
@@ -177,6 +189,8 @@ private:
                           const AnswerReply& reply);
     void TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
                     const AnswerReply& reply);
+    // A report row whose line is the whole file's already.
+    void AddFileEntry(const ReportEntry& entry);
     // A report row of the window's own, after the run's rows.
     void AddWindowEntry(const QString& message, ReportLevel level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
@@ -209,6 +223,12 @@ private:
     std::vector<ResultLine> runLines_;
     std::vector<SlotHolder> runHolders_;
     int runBudget_ = 0;
+    // Of the entry point the run converts: the outline's findings, the file's number of each
+    // source line, the name its result is saved under; and the name the delivered result's is.
+    std::vector<ReportEntry> runFindings_;
+    std::vector<int> runFileLines_;
+    QString runResultName_;
+    QString resultName_;
     // The delivered result's line map.
     TLineMapIndex lineIndex_;
     int timeSecond_ = -1;

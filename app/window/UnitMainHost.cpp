@@ -79,6 +79,9 @@ void TForm1::ClearReport() {
     if (runLook_ != SourceLook::Text) {
         AddWindowEntry(SourceLookText(runLook_), ReportLevel::Warning);
     }
+    for (const ReportEntry& finding : runFindings_) {
+        AddFileEntry(finding);
+    }
 }
 
 void TForm1::BeginRun() {
@@ -89,7 +92,18 @@ void TForm1::EndRun() {
     TabLog->Model->Release();
 }
 
+// A line of an entry point's text is reported as the whole file's line.
 void TForm1::AddReportEntry(const ReportEntry& entry) {
+    if (entry.line > 0 && static_cast<std::size_t>(entry.line) <= runFileLines_.size()) {
+        ReportEntry inFile = entry;
+        inFile.line = runFileLines_[static_cast<std::size_t>(entry.line - 1)];
+        AddFileEntry(inFile);
+        return;
+    }
+    AddFileEntry(entry);
+}
+
+void TForm1::AddFileEntry(const ReportEntry& entry) {
     summary_.Count(entry.level);
     TabLog->Model->Add({FromRun(entry.message), entry.line, ReportTime(), entry.level});
     Alert->EntryAdded(entry.level);
