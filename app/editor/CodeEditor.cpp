@@ -209,6 +209,13 @@ void TCodeEditor::ShowLine(int line) {
                   static_cast<unsigned long>(std::max(0L, row - rows / 2)));
 }
 
+void TCodeEditor::MarkModified() {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_INSERTTEXT, 0UL, " ");
+    SendScintilla(SCI_DELETERANGE, 0UL, 1L);
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
 void TCodeEditor::WatchNextChange() {
     watching_ = true;
 }

@@ -39,6 +39,9 @@ public:
     void BeginReplace(std::size_t expectedBytes);
     void AppendUtf8(std::string_view utf8);
     void EndReplace();
+    // Counts the text as edited by hand without changing it (QScintilla can only clear the mark):
+    // one undo step that changes nothing, whose undoing clears the mark again.
+    void MarkModified();
     // The whole text, NUL characters included.
     [[nodiscard]] QString PlainText() const;
     // The editor's own buffer, made contiguous; valid until the text next changes. (Copying it

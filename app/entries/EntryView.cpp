@@ -122,7 +122,9 @@ bool TEntryView::ShowWhole() {
 void TEntryView::ShowText(const std::string& utf8, bool modified) {
     replacing_ = true;
     editor_.SetUtf8Text(utf8);
-    editor_.setModified(modified);
+    if (modified) {
+        editor_.MarkModified();
+    }
     replacing_ = false;
 }
 
