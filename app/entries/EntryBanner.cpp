@@ -29,12 +29,15 @@ QString LinesOfTotal(int lines, int total) {
     const QString whole = QLocale().toString(total);
     switch (RussianForm(lines)) {
     case NounForm::One:
+        //: %n: lines of the shown part; %1: lines of the whole file
         return TEntryBanner::tr("%Ln строка из %1", nullptr, lines).arg(whole);
     case NounForm::Few:
+        //: %n: lines of the shown part; %1: lines of the whole file
         return TEntryBanner::tr("%Ln строки из %1", nullptr, lines).arg(whole);
     case NounForm::Many:
         break;
     }
+    //: %n: lines of the shown part; %1: lines of the whole file
     return TEntryBanner::tr("%Ln строк из %1", nullptr, lines).arg(whole);
 }
 
@@ -43,6 +46,7 @@ QString LinesOfTotal(int lines, int total) {
 QString EntryOrigin(EntryKind kind, const QString& label, const QString& file, int lines,
                     int total) {
     const QString from = file.isEmpty() ? TEntryBanner::tr("исходного кода") : file;
+    //: %1: kind ("Поток"); %2: label; %3: file name; %4: "13 строк из 24 615"
     return TEntryBanner::tr("%1 %2 из %3: %4")
         .arg(KindWord(kind), label, from, LinesOfTotal(lines, total));
 }
@@ -66,8 +70,8 @@ TEntryBanner::TEntryBanner(QWidget* parent)
     setVisible(false);
 }
 
-void TEntryBanner::ShowEntry(EntryKind kind, const QString& label, const QString& file,
-                             int lines, int total) {
+void TEntryBanner::ShowEntry(EntryKind kind, const QString& label, const QString& file, int lines,
+                             int total) {
     const QString text = EntryOrigin(kind, label, file, lines, total);
     LabelEntry->setText(text);
     LabelEntry->setToolTip(text);

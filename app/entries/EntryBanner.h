@@ -18,8 +18,7 @@ public:
     explicit TEntryBanner(QWidget* parent);
 
     // `file` is the whole file's name, empty when it has none.
-    void ShowEntry(EntryKind kind, const QString& label, const QString& file, int lines,
-                   int total);
+    void ShowEntry(EntryKind kind, const QString& label, const QString& file, int lines, int total);
 
     QLabel* LabelEntry;
     QPushButton* BtnWholeFile;

@@ -71,8 +71,7 @@ void TEntryList::SetRows(const std::vector<EntryRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const EntryRow& row = rows[i];
         QList<QStandardItem*> items{new QStandardItem(KindWord(row.kind)),
-                                    new QStandardItem(row.label),
-                                    new QStandardItem(row.threadName),
+                                    new QStandardItem(row.label), new QStandardItem(row.threadName),
                                     new QStandardItem(QString::number(row.lines))};
         items[kLines]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (row.findings) {

@@ -26,10 +26,12 @@ constexpr unsigned long kTextChanges =
 TEntryView::TEntryView(TCodeEditor& editor, TEntryList& list, TEntryBanner& banner,
                        std::function<bool()> save, QObject* parent)
     : QObject(parent), editor_(editor), list_(list), banner_(banner), save_(std::move(save)) {
+    setObjectName(QStringLiteral("Entries"));
     refreshTurn_.setSingleShot(true);
     refreshTurn_.setInterval(kRefreshPauseMs);
+    // Not while a run reads the editor: SetEnabled starts the turn again.
     connect(&refreshTurn_, &QTimer::timeout, this, [this] {
-        if (stale_ && !shown_) {
+        if (stale_ && !shown_ && list_.isEnabled()) {
             Refresh();
         }
     });
@@ -37,11 +39,12 @@ TEntryView::TEntryView(TCodeEditor& editor, TEntryList& list, TEntryBanner& bann
     connect(banner_.BtnWholeFile, &QPushButton::clicked, this, [this] { ShowWhole(); });
     connect(&editor_, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (replacing_ || shown_ || (static_cast<unsigned long>(type) & kTextChanges) == 0) {
+                if (replacing_ || shown_ ||
+                    (static_cast<unsigned long>(type) & kTextChanges) == 0) {
                     return;
                 }
                 stale_ = true;
-                if (editor_.Utf8View().size() < kRefreshedWhileTyping) {
+                if (static_cast<std::size_t>(editor_.length()) < kRefreshedWhileTyping) {
                     refreshTurn_.start();
                 }
             });
@@ -78,7 +81,8 @@ bool TEntryView::Choose(int entry) {
         if (stale_) {
             const QString label = outline_->Rows().at(static_cast<std::size_t>(entry)).label;
             Refresh();
-            const std::vector<EntryRow>& rows = outline_ ? outline_->Rows() : std::vector<EntryRow>{};
+            const std::vector<EntryRow>& rows =
+                outline_ ? outline_->Rows() : std::vector<EntryRow>{};
             if (static_cast<std::size_t>(entry) >= rows.size() ||
                 rows[static_cast<std::size_t>(entry)].label != label) {
                 return false;
@@ -121,7 +125,10 @@ bool TEntryView::ShowWhole() {
 
 void TEntryView::ShowText(const std::string& utf8, bool modified) {
     replacing_ = true;
-    editor_.SetUtf8Text(utf8);
+    // Through BeginReplace, which keeps the buffers of a large old text for the new one.
+    editor_.BeginReplace(utf8.size());
+    editor_.AppendUtf8(utf8);
+    editor_.EndReplace();
     if (modified) {
         editor_.MarkModified();
     }
@@ -135,6 +142,9 @@ bool TEntryView::ShownEditsSettled() {
 void TEntryView::SetEnabled(bool enabled) {
     list_.setEnabled(enabled);
     banner_.BtnWholeFile->setEnabled(enabled);
+    if (enabled && stale_ && static_cast<std::size_t>(editor_.length()) < kRefreshedWhileTyping) {
+        refreshTurn_.start();
+    }
 }
 
 std::vector<int> TEntryView::FileLines() const {

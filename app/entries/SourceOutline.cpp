@@ -2,6 +2,7 @@
 
 #include "LineOpcodeReader.h"
 #include "OutlineFindings.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <utility>
@@ -71,7 +72,9 @@ void TSourceOutline::MakeRows(const ReferenceTables& tables, TextLanguage langua
     const std::vector<std::size_t> naming = NamingLines(source_, opcodes);
     rows_.reserve(outline_.entries.size());
     for (const EntryPoint& entry : outline_.entries) {
-        EntryRow row{entry.kind, DecodeBytes(entry.label, encoding_), {},
+        EntryRow row{entry.kind,
+                     DecodeBytes(entry.label, encoding_),
+                     {},
                      static_cast<int>(entry.reached.size()),
                      !entry.outside.empty() || !entry.sharedGlobals.empty() ||
                          !entry.starts.empty()};
@@ -85,8 +88,25 @@ void TSourceOutline::MakeRows(const ReferenceTables& tables, TextLanguage langua
     }
 }
 
+// EditorTextFromRun(ExtractedText(...)) in one pass: an ASCII line is its own UTF-8.
 std::string TSourceOutline::EditorText(std::size_t entry) const {
-    return EditorTextFromRun(ExtractedText(source_, outline_.entries.at(entry)), encoding_);
+    const std::vector<std::size_t>& reached = outline_.entries.at(entry).reached;
+    std::size_t size = 0;
+    for (const std::size_t line : reached) {
+        size += source_.Line(line).size() + 1;
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::size_t line : reached) {
+        const std::string_view bytes = source_.Line(line);
+        if (HasNonAscii(bytes)) {
+            text += DecodeToUtf8(bytes, encoding_);
+        } else {
+            text += bytes;
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 std::vector<int> TSourceOutline::FileLines(std::size_t entry) const {
@@ -105,8 +125,8 @@ std::vector<ReportEntry> TSourceOutline::Findings(std::size_t entry, TextLanguag
 
 QString TSourceOutline::ResultFileName(std::size_t entry) const {
     const EntryRow& row = rows_.at(entry);
-    return row.label + (row.kind == EntryKind::Mission ? QStringLiteral(".cm")
-                                                       : QStringLiteral(".cs"));
+    return row.label +
+           (row.kind == EntryKind::Mission ? QStringLiteral(".cm") : QStringLiteral(".cs"));
 }
 
 } // namespace scrivane

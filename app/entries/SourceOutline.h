@@ -39,8 +39,7 @@ public:
     // The whole file's number of each of those lines, from 1.
     [[nodiscard]] std::vector<int> FileLines(std::size_t entry) const;
     // What a conversion of the entry point's text cannot see by itself, with the file's lines.
-    [[nodiscard]] std::vector<ReportEntry> Findings(std::size_t entry,
-                                                    TextLanguage language) const;
+    [[nodiscard]] std::vector<ReportEntry> Findings(std::size_t entry, TextLanguage language) const;
     // Where a converted entry point is saved: LABEL.cm for a mission, LABEL.cs otherwise.
     [[nodiscard]] QString ResultFileName(std::size_t entry) const;
 

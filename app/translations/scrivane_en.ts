@@ -486,6 +486,7 @@ Open it anyway?</translation>
     <name>scrivane::TEntryBanner</name>
     <message numerus="yes">
         <source>%Ln строка из %1</source>
+        <extracomment>%n: lines of the shown part; %1: lines of the whole file</extracomment>
         <translation>
             <numerusform>%Ln line of %1</numerusform>
             <numerusform>%Ln lines of %1</numerusform>
@@ -493,6 +494,7 @@ Open it anyway?</translation>
     </message>
     <message numerus="yes">
         <source>%Ln строки из %1</source>
+        <extracomment>%n: lines of the shown part; %1: lines of the whole file</extracomment>
         <translation>
             <numerusform>%Ln line of %1</numerusform>
             <numerusform>%Ln lines of %1</numerusform>
@@ -500,6 +502,7 @@ Open it anyway?</translation>
     </message>
     <message numerus="yes">
         <source>%Ln строк из %1</source>
+        <extracomment>%n: lines of the shown part; %1: lines of the whole file</extracomment>
         <translation>
             <numerusform>%Ln line of %1</numerusform>
             <numerusform>%Ln lines of %1</numerusform>
@@ -511,6 +514,7 @@ Open it anyway?</translation>
     </message>
     <message>
         <source>%1 %2 из %3: %4</source>
+        <extracomment>%1: kind (&quot;Поток&quot;); %2: label; %3: file name; %4: &quot;13 строк из 24 615&quot;</extracomment>
         <translation>%1 %2 from %3: %4</translation>
     </message>
     <message>

@@ -31,23 +31,23 @@ namespace {
 // Lines 1..18: the top starts HUNGER and names mission 0; HUNGER reaches the shared subroutine
 // and a label that no line defines; $FOOD is shared with the mission.
 const char* const kWhole = "{ index: :TOP_LOOP }\r\n"        // 1
-                           "DEFINE MISSIONS 1\r\n"            // 2
-                           "DEFINE MISSION 0 AT @MISS\r\n"    // 3
-                           "004F: create_thread @HUNGER\r\n"  // 4
-                           ":TOP_LOOP\r\n"                    // 5
-                           "0001: wait 0\r\n"                 // 6
-                           "0002: jump @TOP_LOOP\r\n"         // 7
-                           ":HUNGER\r\n"                      // 8
-                           "03A4: name_thread 'HUNG'\r\n"     // 9
-                           "$FOOD = 1\r\n"                    // 10
-                           "0050: gosub @SUB\r\n"             // 11
-                           "0050: gosub @NOWHERE\r\n"         // 12
-                           "0002: jump @HUNGER\r\n"           // 13
-                           ":MISS\r\n"                        // 14
-                           "$FOOD = 2\r\n"                    // 15
-                           "0051: return\r\n"                 // 16
-                           ":SUB\r\n"                         // 17
-                           "0051: return";                    // 18
+                           "DEFINE MISSIONS 1\r\n"           // 2
+                           "DEFINE MISSION 0 AT @MISS\r\n"   // 3
+                           "004F: create_thread @HUNGER\r\n" // 4
+                           ":TOP_LOOP\r\n"                   // 5
+                           "0001: wait 0\r\n"                // 6
+                           "0002: jump @TOP_LOOP\r\n"        // 7
+                           ":HUNGER\r\n"                     // 8
+                           "03A4: name_thread 'HUNG'\r\n"    // 9
+                           "$FOOD = 1\r\n"                   // 10
+                           "0050: gosub @SUB\r\n"            // 11
+                           "0050: gosub @NOWHERE\r\n"        // 12
+                           "0002: jump @HUNGER\r\n"          // 13
+                           ":MISS\r\n"                       // 14
+                           "$FOOD = 2\r\n"                   // 15
+                           "0051: return\r\n"                // 16
+                           ":SUB\r\n"                        // 17
+                           "0051: return";                   // 18
 
 // HUNGER's lines in the file.
 const std::vector<int> kHungerLines = {8, 9, 10, 11, 12, 13, 17, 18};
