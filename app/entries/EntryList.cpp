@@ -92,7 +92,9 @@ void TEntryList::MarkShown(int entry) {
     }
     if (entry < 0) {
         ListViewEntries->clearSelection();
+        return;
     }
+    ListViewEntries->setCurrentIndex(filter_->mapFromSource(model_->index(entry, kLabel)));
 }
 
 void TEntryList::Choose(const QModelIndex& index) {

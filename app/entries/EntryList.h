@@ -21,7 +21,7 @@ public:
 
     // The rows, all shown again; the list hides itself unless there are two or more.
     void SetRows(const std::vector<EntryRow>& rows);
-    // The entry point the list marks as shown, -1 for none (the whole file).
+    // The entry point the list marks as shown and selects, -1 for none (the whole file).
     void MarkShown(int entry);
 
     QLineEdit* EdFilter;

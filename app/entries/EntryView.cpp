@@ -74,7 +74,11 @@ void TEntryView::Refresh() {
 }
 
 bool TEntryView::Choose(int entry) {
-    if (outline_ == nullptr || entry == shown_ || !ShownEditsSettled()) {
+    if (outline_ == nullptr || entry == shown_) {
+        return false;
+    }
+    if (!ShownEditsSettled()) {
+        list_.MarkShown(*shown_);
         return false;
     }
     if (!shown_) {

@@ -168,8 +168,9 @@ private slots:
         QCOMPARE(proposed, QStringLiteral("HUNGER.cs"));
     }
 
-    // Hand edits of the shown text are asked about before switching away: "Отмена" stays,
-    // "Не сохранять" switches and leaves the whole file as it was.
+    // Hand edits of the shown text are asked about before switching away: "Отмена" stays (the
+    // list marks the shown one again), "Не сохранять" switches and leaves the whole file as it
+    // was.
     void EditQuestion() {
         TForm1& form = *windows_->Form1;
         TCodeEditor& source = *SourceEditor(form);
@@ -186,6 +187,7 @@ private slots:
         Choose(kMission);
         QCOMPARE(asked, 1);
         QCOMPARE(source.PlainText(), edited);
+        QCOMPARE(Find<QTreeView>(form, "ListViewEntries")->currentIndex().row(), int{kHunger});
         Find<QPushButton>(form, "BtnWholeFile")->click();
         QCOMPARE(asked, 2);
         QCOMPARE(source.PlainText().toUtf8(), QByteArray(kWhole).replace("\r\n", "\n"));
