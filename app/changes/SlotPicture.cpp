@@ -58,7 +58,15 @@ void TSlotPicture::SetCells(std::vector<TSlotCell> cells, int budget) {
     cells_ = std::move(cells);
     budget_ = budget;
     updateGeometry();
+    // A scroll area learns of a new height only from a resize of its widget, not from
+    // updateGeometry: without this the picture would scroll only after the window was resized.
+    resize(width(), heightForWidth(width()));
     update();
+}
+
+// A thread's timer slots lie past its budget but are its own.
+bool TSlotPicture::BeyondBudget(int slot) const {
+    return slot >= budget_ && Cell(slot).kind != SlotHolderKind::Timer;
 }
 
 QColor TSlotPicture::KindColour(SlotHolderKind kind) {
@@ -113,7 +121,7 @@ QString TSlotPicture::CellTip(int slot) const {
     if (!cell.name.isEmpty()) {
         tip += QStringLiteral(" ") + cell.name;
     }
-    if (slot >= budget_) {
+    if (BeyondBudget(slot)) {
         //: %1: how many slots the script can use, 32 for a thread or 1024 for a mission
         tip += Texts::tr(" (вне слотов скрипта: их %1)").arg(budget_);
     }
@@ -129,7 +137,7 @@ void TSlotPicture::paintEvent(QPaintEvent* event) {
             continue;
         }
         painter.fillRect(cell, KindColour(cells_[static_cast<std::size_t>(slot)].kind));
-        if (slot >= budget_) {
+        if (BeyondBudget(slot)) {
             painter.setPen(QPen(kBeyondBudget, 2));
             painter.drawRect(cell.adjusted(1, 1, -1, -1));
         }

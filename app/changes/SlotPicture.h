@@ -1,6 +1,7 @@
 // The slot map as a picture: a small cell per slot from 0, coloured by what holds it and wrapped
 // to the width; slots at or beyond the script's budget (32 in a thread, 1024 in a mission) get a
-// red outline. A cell's tooltip names its holder. Nothing is drawn before a run has delivered.
+// red outline, apart from a thread's timer slots (32@ and 33@), which are its own. A cell's tooltip
+// names its holder. Nothing is drawn before a run has delivered.
 #pragma once
 
 #include "ConversionHost.h"
@@ -45,6 +46,7 @@ protected:
 private:
     [[nodiscard]] int Columns(int width) const;
     [[nodiscard]] int SlotAt(QPoint point) const;
+    [[nodiscard]] bool BeyondBudget(int slot) const;
 
     std::vector<TSlotCell> cells_;
     int budget_ = 0;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
+#include <Qsci/qscicommandset.h>
 #include <algorithm>
 
 namespace scrivane {
@@ -51,6 +52,7 @@ TCodeEditor::TCodeEditor(TSannyHighlighter& highlighter, Options options, QWidge
     gutterStyle_.setColor(QColor(Qt::black));
     gutterStyle_.setPaper(QApplication::palette().color(QPalette::Button));
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { RefreshGutter(); });
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, [this] { emit ZoomChanged(Zoom()); });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int, int, int, int, int, int, int) {
                 if ((static_cast<unsigned long>(type) & kChangeNotices) == 0) {
@@ -303,10 +305,11 @@ void TCodeEditor::contextMenuEvent(QContextMenuEvent* event) {
 
 void TCodeEditor::keyPressEvent(QKeyEvent* event) {
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
-    // QScintilla types the letter of an Alt chord it has no command for. Ctrl+Alt is left alone:
-    // it is how some keyboards type their third-level characters.
-    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
-        !event->text().isEmpty() && event->text().front().isPrint()) {
+    if (Zoomed(event->key(), mods)) {
+        event->accept();
+        return;
+    }
+    if (TypesNothing(*event, mods)) {
         event->ignore();
         return;
     }
@@ -316,6 +319,49 @@ void TCodeEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QsciScintilla::keyPressEvent(event);
+}
+
+// Ctrl with "+" (typed with or without Shift, or on the keypad) or "=" zooms in, with "-" out,
+// and with "0" back to the font's own size.
+bool TCodeEditor::Zoomed(int key, Qt::KeyboardModifiers mods) {
+    if (!mods.testFlag(Qt::ControlModifier) || mods.testFlag(Qt::AltModifier)) {
+        return false;
+    }
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomIn();
+        return true;
+    case Qt::Key_Minus:
+        zoomOut();
+        return true;
+    case Qt::Key_0:
+        zoomTo(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// QScintilla types the character of a Ctrl or Alt chord it has no command for. An Alt chord is
+// left to the window (a caption's mnemonic) even when QScintilla has a command for it. Ctrl+Alt
+// is left alone: it is how some keyboards type their third-level characters.
+bool TCodeEditor::TypesNothing(const QKeyEvent& event, Qt::KeyboardModifiers mods) const {
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const bool alt = mods.testFlag(Qt::AltModifier);
+    if (ctrl == alt || event.text().isEmpty() || !event.text().front().isPrint()) {
+        return false;
+    }
+    return alt ||
+           standardCommands()->boundTo(event.key() | static_cast<int>(mods.toInt())) == nullptr;
+}
+
+void TCodeEditor::SetZoom(int level) {
+    zoomTo(level);
+}
+
+int TCodeEditor::Zoom() const {
+    return static_cast<int>(SendScintilla(SCI_GETZOOM));
 }
 
 QVariant TCodeEditor::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -1,7 +1,8 @@
 // One of the two script editors (SynEdit1, SynEdit2): QScintilla set up like the original
 // editor, coloured by the shared lexer, with a zero-padded line-number gutter, the Russian
-// context menu, focus on right click, and the file format it last loaded. Alt chords are left to
-// the window rather than typed.
+// context menu, focus on right click, and the file format it last loaded. Ctrl with "+", "=",
+// "-" and "0" zooms; a Ctrl chord without a command types nothing, and Alt chords are left to the
+// window rather than typed.
 #pragma once
 
 #include "editor/SannyQsciLexer.h"
@@ -65,9 +66,15 @@ public:
     // Edited is emitted once, as the text is about to change next after this call.
     void WatchNextChange();
 
+    // Scintilla's zoom: points added to every font's size, 0 for none.
+    void SetZoom(int level);
+    [[nodiscard]] int Zoom() const;
+
 signals:
     void FilesDropped(const QStringList& paths);
     void Edited();
+    // By a key, the mouse wheel or SetZoom.
+    void ZoomChanged(int level);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -86,6 +93,8 @@ private:
     [[nodiscard]] QString MarginTextOf(int line) const;
     [[nodiscard]] QString NumberText(int line) const;
     bool MoveToTextEnd(bool extend);
+    bool Zoomed(int key, Qt::KeyboardModifiers mods);
+    [[nodiscard]] bool TypesNothing(const QKeyEvent& event, Qt::KeyboardModifiers mods) const;
     // BeginReplace; with `keepBuffers` the old text goes piece by piece as the new one comes.
     void StartReplace(std::size_t expectedBytes, bool keepBuffers);
     // Deletes `count` bytes from the start of what is left of the text being replaced.

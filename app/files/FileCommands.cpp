@@ -3,6 +3,8 @@
 #include "boxes/ErrorBox.h"
 #include "editor/CodeEditor.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,13 @@ QFileDialog* MakeDialog(QWidget* window, const char* name, QFileDialog::AcceptMo
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setSizeGripEnabled(true);
+    // The name field's completion list is a pop-up of its own: left open when Enter takes the
+    // typed name, it would outlive the dialog and swallow the window's next click.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+            completer->popup()->hide();
+        }
+    });
     return dialog;
 }
 
@@ -61,9 +70,13 @@ QString TFileCommands::RunOpenDialog() {
     return RunDialog(OpenDialog1);
 }
 
-QString TFileCommands::RunSaveDialog(const QString& proposedName) {
-    if (!proposedName.isEmpty()) {
-        SaveDialog1->selectFile(QDir(SaveDialog1->directory()).filePath(proposedName));
+QString TFileCommands::RunSaveDialog(const QString& proposed) {
+    if (!proposed.isEmpty()) {
+        SaveDialog1->setDirectory(QFileInfo(proposed).absolutePath());
+        SaveDialog1->selectFile(proposed);
+        if (QFileInfo(proposed).suffix() != QStringLiteral("txt")) {
+            SaveDialog1->selectNameFilter(Filters().constLast());
+        }
     }
     return RunDialog(SaveDialog1);
 }

@@ -1,6 +1,7 @@
 // Opening and saving the editors' files: OpenDialog1 and SaveDialog1 (one of each for both
 // editors, so each proposes the name last chosen in it), reading with the encoding and
-// line-end rules, and saving atomically so a failed save leaves the old file whole.
+// line-end rules, and saving atomically so a failed save leaves the old file whole. A dialog's
+// name completion goes with the dialog.
 #pragma once
 
 #include <QByteArray>
@@ -20,10 +21,10 @@ public:
     QFileDialog* OpenDialog1;
     QFileDialog* SaveDialog1;
 
-    // The chosen file, or an empty text when the dialog was cancelled.
+    // The chosen file, or an empty text when the dialog was cancelled. A non-empty `proposed`
+    // is the name the save dialog offers; otherwise it offers the name last chosen in it.
     QString RunOpenDialog();
-    // With `proposedName`, the dialog proposes that name in the folder it shows.
-    QString RunSaveDialog(const QString& proposedName = {});
+    QString RunSaveDialog(const QString& proposed = {});
 };
 
 // Both throw ECommandError ("Cannot open file ...", "Cannot create file ...") and leave the

@@ -51,6 +51,11 @@ void TReportAlert::PageControl1Change(int index) {
     Timer1->stop();
     SetHighlight(false);
     SetImage(kImageTick);
+    SetFontColor(WindowTextColor());
+}
+
+void TReportAlert::RunStarted() {
+    SetFontColor(WindowTextColor());
 }
 
 void TReportAlert::SetImage(int index) {

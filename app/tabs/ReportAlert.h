@@ -1,6 +1,8 @@
 // The report alert: the report tab's image (3 tick, 4 warnings, 5 important), its highlight,
 // the report page's font colour and Timer1 form one small state machine. Only selecting the
-// report tab ends it; a new run does not.
+// report tab ends it; a new run does not. The page's text is red only while the alert blinks:
+// ending the alert and starting a run bring back the window-text colour, so that a clean run is
+// never shown in the alert's colour.
 #pragma once
 
 #include "ConversionHost.h"
@@ -35,6 +37,8 @@ public:
     void Start();
     void Timer1Timer();
     void PageControl1Change(int index);
+    // A run starts: its rows start in the window-text colour; a running alert goes on.
+    void RunStarted();
 
     [[nodiscard]] int ImageIndex() const { return imageIndex_; }
     [[nodiscard]] bool Highlighted() const { return highlighted_; }

@@ -94,6 +94,29 @@
     </message>
 </context>
 <context>
+    <name>HandOverQuestion</name>
+    <message>
+        <source>Исходный код изменён после преобразования: результат устарел.</source>
+        <translation>The source has changed since it was converted: the result is out of date.</translation>
+    </message>
+    <message>
+        <source>Передать в SB прежний результат или сначала преобразовать исходный код заново?</source>
+        <translation>Hand the old result over to SB, or convert the source again first?</translation>
+    </message>
+    <message>
+        <source>Преобразовать и передать</source>
+        <translation>Convert and hand over</translation>
+    </message>
+    <message>
+        <source>Передать прежний</source>
+        <translation>Hand over the old one</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MissingTablesNotice</name>
     <message>
         <source>Папку SB можно указать на вкладке &quot;Настройки&quot; (&quot;Папка SB&quot;).</source>
@@ -277,20 +300,20 @@ Open it anyway?</translation>
         <translation>Open a source file (Ctrl+O)</translation>
     </message>
     <message>
-        <source>Сохранить исходный код (Ctrl+S)</source>
-        <translation>Save the source (Ctrl+S)</translation>
-    </message>
-    <message>
         <source>Открыть в результат (Ctrl+O в редакторе результата)</source>
         <translation>Open a file into the result (Ctrl+O in the result editor)</translation>
     </message>
     <message>
-        <source>Сохранить результат (Ctrl+S в редакторе результата)</source>
-        <translation>Save the result (Ctrl+S in the result editor)</translation>
-    </message>
-    <message>
         <source>Преобразовать исходный код (F9)</source>
         <translation>Convert the source (F9)</translation>
+    </message>
+    <message>
+        <source>Сохранить исходный код в выбранный файл (Ctrl+Shift+S; Ctrl+S — в его файл)</source>
+        <translation>Save the source to a file you choose (Ctrl+Shift+S; Ctrl+S saves to its own file)</translation>
+    </message>
+    <message>
+        <source>Сохранить результат в выбранный файл (Ctrl+Shift+S в редакторе результата; Ctrl+S — в его файл)</source>
+        <translation>Save the result to a file you choose (Ctrl+Shift+S in the result editor; Ctrl+S saves to its own file)</translation>
     </message>
 </context>
 <context>
@@ -675,6 +698,15 @@ Open it anyway?</translation>
     <message>
         <source>Нет</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <extracomment>%1: the name of the file saved, without its folder</extracomment>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Результат пуст: в SB ничего не передано</source>
+        <translation>The result is empty: nothing was handed over to SB</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,8 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
         [this] { return SaveShownEntry(); }, this);
     TabOptimize->ChLinkLines->setChecked(settings_.Get(remembered::kLinkLines));
     Links->SetOn(settings_.Get(remembered::kLinkLines));
+    SynEdit1()->SetZoom(settings_.Get(remembered::kEditorZoom));
+    SynEdit2()->SetZoom(settings_.Get(remembered::kEditorZoom));
     TabOptions->ShowLanguage(settings_.Get(remembered::kLanguage), WindowLanguage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -79,7 +81,8 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     settings_.RestoreWindow(*this, *TabOptimize->Splitter1);
     SetBuilderLink(MakeBuilderLink());
     ConnectHandlers();
-    InstallWindowKeys(*this, *PageControl1, *TabOptimize);
+    InstallWindowKeys(*this, *PageControl1, *TabOptimize,
+                      [this](bool resultSide, bool askName) { SaveSideKey(resultSide, askName); });
     FormCreate();
 }
 
@@ -120,6 +123,10 @@ void TForm1::ConnectHandlers() {
     connect(tab->RecentMenu, &QMenu::aboutToShow, this, &TForm1::RecentMenuPopup);
     connect(tab->SynEdit1, &QsciScintilla::modificationChanged, this, &QWidget::setWindowModified);
     connect(tab->SynEdit1, &TCodeEditor::FilesDropped, this, &TForm1::SynEdit1DropFiles);
+    for (TCodeEditor* editor : {tab->SynEdit1, tab->SynEdit2}) {
+        connect(editor, &TCodeEditor::ZoomChanged, this, &TForm1::EditorZoomChanged);
+    }
+    connect(this, &TForm1::RunEnded, this, &TForm1::HandOverAfterRun);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabOptions->BtnAbout, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
     connect(TabOptions->BtnCompare, &QPushButton::clicked, this, &TForm1::BtnAboutClick);
@@ -286,6 +293,7 @@ void TForm1::OpenInto(TCodeEditor& editor) {
         }
         LoadFileInto(editor, path);
         resultName_.clear();
+        resultFile_ = path;
         Freshness->ResultReplaced();
     });
 }
@@ -310,6 +318,9 @@ void TForm1::SourceTextReplaced(const QString& path) {
 }
 
 void TForm1::SourceFileNamed(const QString& path) {
+    if (path != sourceFile_) {
+        resultFile_.clear();
+    }
     sourceFile_ = path;
     if (!path.isEmpty()) {
         TRecentFiles recent(settings_.Get(remembered::kRecentFiles));
@@ -363,21 +374,6 @@ void TForm1::RecentFileClick(const QString& path) {
     }
 }
 
-bool TForm1::SaveFrom(TCodeEditor& editor, const QString& proposedName) {
-    bool saved = false;
-    RunCommand(this, [this, &editor, &saved, &proposedName] {
-        const QString path = Files->RunSaveDialog(proposedName);
-        if (!path.isEmpty()) {
-            SaveEditorTo(editor, path);
-            saved = true;
-            if (&editor == SynEdit1() && !Entries->Shown()) {
-                SourceFileNamed(path);
-            }
-        }
-    });
-    return saved;
-}
-
 bool TForm1::SaveShownEntry() {
     return SaveFrom(*SynEdit1());
 }
@@ -401,8 +397,9 @@ void TForm1::Button1Click() {
 void TForm1::Button3Click() {
     SaveFrom(*SynEdit1());
 }
+// The result of an entry point is offered as LABEL.cs or LABEL.cm.
 void TForm1::Button4Click() {
-    SaveFrom(*SynEdit2(), resultName_);
+    SaveFrom(*SynEdit2(), resultName_.isEmpty() ? QString() : ResultFileToPropose());
 }
 
 void TForm1::SynEdit1DropFiles(const QStringList& paths) {
@@ -416,6 +413,12 @@ void TForm1::ChNumerationClick() {
     const bool shown = TabOptimize->ChNumeration->isChecked();
     SynEdit1()->SetNumbering(shown);
     SynEdit2()->SetNumbering(shown);
+}
+
+void TForm1::EditorZoomChanged(int level) {
+    SynEdit1()->SetZoom(level);
+    SynEdit2()->SetZoom(level);
+    settings_.Set(remembered::kEditorZoom, level);
 }
 
 void TForm1::ChLinkLinesClick() {

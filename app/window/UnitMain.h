@@ -115,6 +115,10 @@ public:
     void OpenSourceFile(const QString& path);
     // Shows the conversion tab with the caret on a source line (1-based).
     void ShowSourceLine(int line);
+    // Ctrl+S (`askName` false) saves a side to the file its text came from or was last saved
+    // to; without one, and for Ctrl+Shift+S, the save dialog asks, offering that file or, for a
+    // result without one, the name beside the source that the run's script type gives.
+    void SaveSideKey(bool resultSide, bool askName);
 
     // TRunWindow.
     void ClearReport() override;
@@ -154,13 +158,22 @@ private:
     void SourceFileNamed(const QString& path);
     // The source editor holds a whole file's text again, named `path` ("" for none).
     void SourceTextReplaced(const QString& path);
+    // The file a result not yet saved is offered as: LABEL.cs or LABEL.cm for an entry point's,
+    // beside the source file when there is one; otherwise as ResultFileBeside says.
+    [[nodiscard]] QString ResultFileToPropose() const;
     // Saves the entry point the source editor shows to a file of its own; the whole file keeps
     // its name.
     bool SaveShownEntry();
     void UpdateTitle();
-    // False when the save dialog was cancelled or the file could not be written. The dialog
-    // proposes `proposedName` when there is one.
-    bool SaveFrom(TCodeEditor& editor, const QString& proposedName = {});
+    // False when the save dialog was cancelled or the file could not be written. A non-empty
+    // `proposed` is the name the dialog offers.
+    bool SaveFrom(TCodeEditor& editor, const QString& proposed = {});
+    // Writes the editor to `path`, which its side then saves to, and says so on the status line.
+    void SaveEditor(TCodeEditor& editor, const QString& path);
+    void EditorZoomChanged(int level);
+    // The result goes to the builder; an empty one goes nowhere.
+    void HandOverResult();
+    void HandOverAfterRun();
     // True when the editor's text may be replaced: its hand-made edits were saved or let go.
     bool MayReplaceText(TCodeEditor& editor);
     // A run's states. Idle -> Running at the click; Running <-> Asking while a question is open;
@@ -212,6 +225,13 @@ private:
     // How the source looked when the run started: a warning at the top of the run's report.
     SourceLook runLook_ = SourceLook::Text;
     QString sourceFile_;
+    // Where the result editor's text came from or was last saved to; cleared with a new source
+    // file.
+    QString resultFile_;
+    // The slot budget of the run whose result was delivered last: its script type.
+    int resultBudget_ = 0;
+    // "Копировать в SB" chose to convert first: the run's result goes to the builder.
+    bool handOverAfterRun_ = false;
     // The result on its way into the result editor, and how much of it is there.
     std::string delivery_;
     std::size_t delivered_ = 0;

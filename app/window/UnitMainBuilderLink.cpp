@@ -2,12 +2,15 @@
 // the builder's tabs and the text of the one chosen. Every command says how it ended on the
 // conversion tab's status line; failures also open the error box, which waits for nobody.
 #include "boxes/ErrorBox.h"
+#include "boxes/HandOverQuestion.h"
 #include "builder/BuilderHandOver.h"
+#include "changes/ResultFreshness.h"
 #include "editor/CodeEditor.h"
 #include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
 #include <QMenu>
+#include <utility>
 
 namespace scrivane {
 namespace {
@@ -24,8 +27,39 @@ void TForm1::SetBuilderLink(std::unique_ptr<TBuilderLink> link) {
     TabOptimize->ShowBuilderReach(builderLink_->Unavailable());
 }
 
+// A result that no longer matches its source goes over only when the user says so.
 void TForm1::BtnCopyInSBClick() {
+    if (Freshness->Current() == TResultFreshness::State::OutOfDate &&
+        !SynEdit2()->PlainText().trimmed().isEmpty()) {
+        switch (AskHandOverOutdated(this)) {
+        case HandOverChoice::HandOverOld:
+            break;
+        case HandOverChoice::ConvertFirst:
+            handOverAfterRun_ = true;
+            BtnOptimizeClick();
+            handOverAfterRun_ = Running();
+            return;
+        case HandOverChoice::Cancel:
+            return;
+        }
+    }
+    HandOverResult();
+}
+
+// Only a run that delivered its result hands it over: a stopped or failed one leaves the old.
+void TForm1::HandOverAfterRun() {
+    if (std::exchange(handOverAfterRun_, false) &&
+        Freshness->Current() == TResultFreshness::State::Current) {
+        HandOverResult();
+    }
+}
+
+void TForm1::HandOverResult() {
     QString text = SynEdit2()->PlainText();
+    if (text.trimmed().isEmpty()) {
+        TabOptimize->ShowStatus(tr("Результат пуст: в SB ничего не передано"));
+        return;
+    }
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     TabOptimize->ShowStatus(tr("Передача в SB..."));
     RunCommand(this, [this, &text] {

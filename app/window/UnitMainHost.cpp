@@ -75,6 +75,7 @@ QString TForm1::ReportTime() {
 
 void TForm1::ClearReport() {
     TabLog->Model->Clear();
+    Alert->RunStarted();
     ReportMissingTables();
     if (runLook_ != SourceLook::Text) {
         AddWindowEntry(SourceLookText(runLook_), ReportLevel::Warning);
@@ -242,6 +243,7 @@ void TForm1::ShowRunMaps() {
         cells.push_back({holder.kind, FromRun(holder.name)});
     }
     runHolders_.clear();
+    resultBudget_ = runBudget_;
     TabInfo->SlotPicture->SetCells(std::move(cells), runBudget_);
 }
 

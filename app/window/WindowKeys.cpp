@@ -55,20 +55,26 @@ void Bind(QWidget& window, const QKeySequence& keys, const std::function<void()>
 
 void SetToolTips(TConversionTab& tab) {
     tab.Button2->setToolTip(Texts::tr("Открыть исходный код (Ctrl+O)"));
-    tab.Button3->setToolTip(Texts::tr("Сохранить исходный код (Ctrl+S)"));
+    tab.Button3->setToolTip(
+        Texts::tr("Сохранить исходный код в выбранный файл (Ctrl+Shift+S; Ctrl+S — в его файл)"));
     tab.Button1->setToolTip(Texts::tr("Открыть в результат (Ctrl+O в редакторе результата)"));
-    tab.Button4->setToolTip(Texts::tr("Сохранить результат (Ctrl+S в редакторе результата)"));
+    tab.Button4->setToolTip(
+        Texts::tr("Сохранить результат в выбранный файл (Ctrl+Shift+S в редакторе "
+                  "результата; Ctrl+S — в его файл)"));
     tab.BtnOptimize->setToolTip(Texts::tr("Преобразовать исходный код (F9)"));
 }
 
 } // namespace
 
-void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab) {
+void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab,
+                       const SaveSide& save) {
     SetToolTips(tab);
     Bind(window, QKeySequence(Qt::CTRL | Qt::Key_O),
          [&tab] { ClickSide(tab, tab.Button2, tab.Button1); });
     Bind(window, QKeySequence(Qt::CTRL | Qt::Key_S),
-         [&tab] { ClickSide(tab, tab.Button3, tab.Button4); });
+         [&tab, save] { save(ResultSideFocused(tab), false); });
+    Bind(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [&tab, save] { save(ResultSideFocused(tab), true); });
     Bind(window, QKeySequence(Qt::Key_F9), [&tab] {
         if (tab.BtnOptimize->isEnabled()) {
             tab.BtnOptimize->click();

@@ -1,6 +1,8 @@
 // The main window's keys, on the side that has the focus: the result side when the focus is in
 // its panel (or the find bar works on its editor), the source side otherwise.
-//   Ctrl+O, Ctrl+S  open and save, as that side's "Открыть..." and "Сохранить..." buttons;
+//   Ctrl+O          opens, as that side's "Открыть..." button;
+//   Ctrl+S          saves that side to the file it came from or was last saved to, asking for a
+//                   name only when it has none; Ctrl+Shift+S always asks;
 //   F9              converts, as "Преобразовать";
 //   Ctrl+F          opens the find bar; F3 and Shift+F3 find the next and previous place;
 //   F8, Shift+F8    go to the next and previous changed line (the change marks);
@@ -9,6 +11,8 @@
 // mnemonic; a key whose button is disabled (during a run) does nothing.
 #pragma once
 
+#include <functional>
+
 class QTabWidget;
 class QWidget;
 
@@ -16,7 +20,11 @@ namespace scrivane {
 
 class TConversionTab;
 
+// Saves one side: the result side or the source side, with or without asking for a name.
+using SaveSide = std::function<void(bool resultSide, bool askName)>;
+
 // The keys belong to `window`; finding or going to a line shows `tab` among `pages` first.
-void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab);
+void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab,
+                       const SaveSide& save);
 
 } // namespace scrivane

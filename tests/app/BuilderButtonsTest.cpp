@@ -5,14 +5,19 @@
 #include "FakeBuilderLink.h"
 #include "FindByName.h"
 #include "ModalAnswerer.h"
+#include "WaitForRun.h"
+#include "changes/ResultFreshness.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
 #include "window/UnitMain.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +94,76 @@ private slots:
             QTest::qWait(50);
             QVERIFY(boxes.empty());
         }
+    }
+
+    // An empty result goes nowhere and leaves the clipboard alone; one that no longer matches
+    // its source goes over only as the question's answer says: the old one, a new run's, or
+    // nothing.
+    void HandOverOfAnEmptyOrOutdatedResult_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("outdated");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("handedOver");
+        QTest::newRow("empty") << "" << false << ""
+                               << "-";
+        QTest::newRow("blank, outdated") << " \n"
+                                         << true << ""
+                                         << "-";
+        QTest::newRow("outdated: the old one") << "{$CLEO}" << true << "Передать прежний"
+                                               << "{$CLEO}";
+        QTest::newRow("outdated: convert first") << "{$CLEO}" << true << "Преобразовать и передать"
+                                                 << "new";
+        QTest::newRow("outdated: cancel") << "{$CLEO}" << true << "Отмена"
+                                          << "-";
+        QTest::newRow("outdated: Esc") << "{$CLEO}" << true << "Esc"
+                                       << "-";
+    }
+    void HandOverOfAnEmptyOrOutdatedResult() {
+        QFETCH(QString, result);
+        QFETCH(bool, outdated);
+        QFETCH(QString, answer);
+        QFETCH(QString, handedOver);
+        const auto windows = CreateApplicationWindows();
+        TForm1& form = *windows.Form1;
+        auto link = std::make_unique<FakeBuilderLink>();
+        link->handOver = Answer(BuilderOutcome::Done, "Результат передан в SB");
+        FakeBuilderLink& fake = *link;
+        form.SetBuilderLink(std::move(link));
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
+        QVERIFY(ConvertAndWait(form));
+        ResultEditor(form)->SetPlainText(result);
+        if (outdated) {
+            SourceEditor(form)->insert("// edited\n");
+        }
+        QApplication::clipboard()->setText("kept");
+        QStringList asked;
+        ModalAnswerer answerer([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box != nullptr);
+            asked << box->objectName();
+            if (answer == "Esc") {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                ClickButton(box, answer);
+            }
+        });
+        Find<QPushButton>(form, "BtnCopyInSB")->click();
+        QVERIFY(WaitForRunEnd(form));
+        QCOMPARE(asked, answer.isEmpty() ? QStringList() : QStringList{"HandOverOutdated"});
+        if (handedOver == "-") {
+            QVERIFY(fake.handedOver.empty());
+        } else if (handedOver == "new") {
+            QCOMPARE(fake.handedOver.size(), 1U);
+            QVERIFY(fake.handedOver[0].contains("// edited\r\n"));
+            QCOMPARE(form.Freshness->Current(), TResultFreshness::State::Current);
+        } else {
+            QCOMPARE(fake.handedOver, std::vector<QString>{handedOver});
+        }
+        if (result.trimmed().isEmpty()) {
+            QCOMPARE(Find<QLabel>(form, "StatusLine")->text(),
+                     QString("Результат пуст: в SB ничего не передано"));
+        }
+        QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
     }
 
     void CopyFromIsGreyedOnlyWithAReason() {

@@ -418,17 +418,27 @@ private slots:
         QVERIFY(FirstVisibleLine(editor) > 200);
     }
 
-    void AltChordsTypeNothing_data() {
+    // A chord without a command types nothing; a zoom key zooms instead of typing.
+    void ChordsTypeNothing_data() {
         QTest::addColumn<char>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("typed");
         QTest::newRow("Alt+P") << 'p' << int(Qt::AltModifier) << "";
         QTest::newRow("Alt+Shift+P") << 'P' << int(Qt::AltModifier | Qt::ShiftModifier) << "";
         QTest::newRow("Alt+Cyrillic") << '\0' << int(Qt::AltModifier) << "";
+        QTest::newRow("Ctrl+=") << '=' << int(Qt::ControlModifier) << "";
+        QTest::newRow("Ctrl++") << '+' << int(Qt::ControlModifier | Qt::ShiftModifier) << "";
+        QTest::newRow("Ctrl+-") << '-' << int(Qt::ControlModifier) << "";
+        QTest::newRow("Ctrl+0") << '0' << int(Qt::ControlModifier) << "";
+        QTest::newRow("Ctrl+1") << '1' << int(Qt::ControlModifier) << "";
+        QTest::newRow("Ctrl+.") << '.' << int(Qt::ControlModifier) << "";
+        QTest::newRow("Ctrl+;") << ';' << int(Qt::ControlModifier) << "";
+        QTest::newRow("Ctrl+Shift+P") << 'P' << int(Qt::ControlModifier | Qt::ShiftModifier) << "";
         QTest::newRow("P") << 'p' << int(Qt::NoModifier) << "p";
         QTest::newRow("Shift+P") << 'P' << int(Qt::ShiftModifier) << "P";
+        QTest::newRow("=") << '=' << int(Qt::NoModifier) << "=";
     }
-    void AltChordsTypeNothing() {
+    void ChordsTypeNothing() {
         QFETCH(char, key);
         QFETCH(int, modifiers);
         QFETCH(QString, typed);
@@ -446,7 +456,8 @@ private slots:
         }
     }
 
-    // Ctrl+O and Ctrl+S act on the side that has the focus, the source side when no editor has.
+    // Ctrl+O, Ctrl+S and Ctrl+Shift+S act on the side that has the focus, the source side when
+    // no editor has: Ctrl+S saves to the opened file without a dialog, Ctrl+Shift+S asks.
     void OpenAndSaveOnTheFocusedSide_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("resultSide");
@@ -473,8 +484,15 @@ private slots:
         Activate(form);
         form.findChild<QWidget*>(focus)->setFocus();
         QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(ReadFile("out.txt"), QByteArray("edited from the file"));
+        QCOMPARE(ReadFile("in.txt"), QByteArray("edited from the file"));
         QVERIFY(!side.isModified());
+        QCOMPARE(answerer.Answered(), 1);
+        side.insert("again ");
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ReadFile("out.txt"), QByteArray("again edited from the file"));
+        QCOMPARE(ReadFile("in.txt"), QByteArray("edited from the file"));
+        QVERIFY(!side.isModified());
+        QCOMPARE(answerer.Answered(), 2);
     }
 
     void F9Converts() {

@@ -65,6 +65,34 @@ private:
     std::vector<std::pair<QString, bool>> starts_;
 };
 
+// The file a side's text now belongs to; a source of another file leaves the result without.
+void NameSide(RandomSession& session, bool result, const QString& name) {
+    WindowModel& model = session.Model();
+    if (result) {
+        model.resultFile = name;
+        return;
+    }
+    if (name != model.sourceFile) {
+        model.resultFile.clear();
+    }
+    model.sourceFile = name;
+}
+
+// Saving a side's text to a file of the folder by its name.
+bool ExpectSaveTo(RandomSession& session, bool result, const QString& name,
+                  ExpectedModals& expected) {
+    EditorModel& model = session.ModelOf(result);
+    const std::optional<FileModel> file = FileWithText(model.Text(), model.Format());
+    if (!file) {
+        expected.Add(QStringLiteral("error: Символ"));
+        return false;
+    }
+    session.Model().files[name] = *file;
+    model.Saved();
+    NameSide(session, result, name);
+    return true;
+}
+
 // The save dialog answered with a random name or cancelled; what saving then does.
 bool ExpectSave(RandomSession& session, bool result, ExpectedModals& expected) {
     const QString typed =
@@ -79,15 +107,8 @@ bool ExpectSave(RandomSession& session, bool result, ExpectedModals& expected) {
         expected.Add(QStringLiteral("error: Cannot create file"), true);
         return false;
     }
-    EditorModel& model = session.ModelOf(result);
-    const std::optional<FileModel> file = FileWithText(model.Text(), model.Format());
-    if (!file) {
-        expected.Add(QStringLiteral("error: Символ"));
-        return false;
-    }
-    session.Model().files[typed.contains(QLatin1Char('.')) ? typed : typed + ".txt"] = *file;
-    model.Saved();
-    return true;
+    return ExpectSaveTo(session, result, typed.contains(QLatin1Char('.')) ? typed : typed + ".txt",
+                        expected);
 }
 
 // The question about unsaved edits, when the editor has them, answered at random; whether the
@@ -186,6 +207,7 @@ void OpenAction(RandomSession& session) {
             ExpectLook(*file, expected);
         }
         Replaced(session, result, *file);
+        NameSide(session, result, name);
     }
     expected.Check(session);
 }
@@ -211,20 +233,30 @@ void DropAction(RandomSession& session) {
     if (goesOn) {
         ExpectLook(*file, expected);
         Replaced(session, false, *file);
+        NameSide(session, false, name);
     }
     expected.Check(session);
 }
 
-// "Сохранить..." on either side, Ctrl+S on the focused side.
+// "Сохранить..." on either side, Ctrl+S or Ctrl+Shift+S on the focused side: the button and
+// Ctrl+Shift+S ask for a name, Ctrl+S only when the side has no file.
 void SaveAction(RandomSession& session) {
     const bool result = session.Chance(0.3);
-    const bool byKey = session.Chance(0.5);
-    session.Note(QStringLiteral("%1 by %2").arg(SideName(result), byKey ? "Ctrl+S" : "button"));
+    const std::size_t how = session.PickIndex(3);
+    session.Note(QStringLiteral("%1 by %2")
+                     .arg(SideName(result), std::array{"button", "Ctrl+S", "Ctrl+Shift+S"}[how]));
     ExpectedModals expected;
-    ExpectSave(session, result, expected);
-    if (byKey) {
+    const WindowModel& model = session.Model();
+    const QString known = result ? model.resultFile : model.sourceFile;
+    if (how == 1 && !known.isEmpty()) {
+        ExpectSaveTo(session, result, known, expected);
+    } else {
+        ExpectSave(session, result, expected);
+    }
+    if (how > 0) {
         session.Editor(result).setFocus();
-        QTest::keyClick(&session.Editor(result), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&session.Editor(result), Qt::Key_S,
+                        how == 1 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
     } else {
         Find<QPushButton>(session.Form(), result ? "Button4" : "Button3")->click();
     }

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,7 +188,7 @@ private slots:
             QCOMPARE(image.pixelColor(cell.center()), TSlotPicture::KindColour(kind));
             const bool outlined =
                 image.pixelColor(cell.topLeft() + QPoint(1, 1)) != TSlotPicture::KindColour(kind);
-            QCOMPARE(outlined, slot >= kThreadSlots);
+            QCOMPARE(outlined, slot >= kThreadSlots && kind != SlotHolderKind::Timer);
         }
         QCOMPARE(kinds.size(), std::size_t{6});
         QCOMPARE(picture.Cell(0).kind, SlotHolderKind::LocalArray);
@@ -194,6 +196,35 @@ private slots:
         QCOMPARE(picture.Cell(33).kind, SlotHolderKind::Timer);
         QVERIFY2(picture.CellTip(33).contains(QStringLiteral("33@")),
                  qPrintable(picture.CellTip(33)));
+        QVERIFY2(!picture.CellTip(33).contains(QStringLiteral("вне")),
+                 qPrintable(picture.CellTip(33)));
+    }
+
+    // A run that fills the picture beyond its pane makes it scroll at once, with the tab open
+    // before the run and the window never resized; the globals beyond the budget are outlined.
+    void SlotPictureScrollsAfterARun() {
+        constexpr int kGlobals = 600;
+        TForm1& form = *windows_->Form1;
+        TSlotPicture& picture = *Find<TSlotPicture>(form, "SlotPicture");
+        auto* scroll = qobject_cast<QScrollArea*>(picture.parentWidget()->parentWidget());
+        QVERIFY(scroll != nullptr);
+        QString source;
+        for (int global = 0; global < kGlobals; ++global) {
+            source += QStringLiteral("$G%1 = 1\n").arg(global);
+        }
+        SourceEditor(form)->SetPlainText(source);
+        Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<TInfoTab>(form, "TabInfo"));
+        QTRY_VERIFY(picture.isVisible());
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QVERIFY(ConvertAndWait(form));
+        QVERIFY(picture.Cells() > kGlobals);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(picture.height(), picture.heightForWidth(picture.width()));
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const int last = picture.Cells() - 1;
+        QVERIFY(scroll->viewport()->rect().intersects(
+            picture.CellRect(last).translated(picture.pos())));
+        QVERIFY(picture.CellTip(last).contains(QStringLiteral("вне")));
     }
 
 private:

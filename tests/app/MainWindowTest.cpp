@@ -208,12 +208,23 @@ private slots:
         QCOMPARE(alert.FontColor(), plain);
         alert.Timer1Timer();
 
-        // Opening the report tab ends the alert; the font keeps the last tick's colour.
+        // A run starts in the plain colour, also while the alert blinks.
+        QCOMPARE(alert.FontColor(), QColor(Qt::red));
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
+        QVERIFY(ConvertAndWait(form));
+        QVERIFY(alert.Timer1->isActive());
+        QCOMPARE(alert.FontColor(), plain);
+        QCOMPARE(Find<QTreeView>(form, "ListViewLog")->palette().color(QPalette::Text), plain);
+
+        // Opening the report tab ends the alert, in the plain colour whatever the last tick set.
+        alert.Timer1Timer();
+        QCOMPARE(alert.FontColor(), QColor(Qt::red));
         Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(TForm1::kTabLog);
         QVERIFY(!alert.Timer1->isActive());
         QVERIFY(!alert.Highlighted());
         QCOMPARE(alert.ImageIndex(), TReportAlert::kImageTick);
-        QCOMPARE(alert.FontColor(), QColor(Qt::red));
+        QCOMPARE(alert.FontColor(), plain);
+        QCOMPARE(Find<QTreeView>(form, "ListViewLog")->palette().color(QPalette::Text), plain);
     }
 
     void ImportantEntryWhileTheReportIsOpen() {

@@ -218,6 +218,39 @@ void UndoOrRedo(RandomSession& session) {
     }
 }
 
+// A zoom key or a Ctrl chord without a command in an editor: the text stays as it was (the
+// session's own check), both editors share the zoom, and Ctrl+0 takes it back to none.
+void ZoomOrChord(RandomSession& session) {
+    struct Chord {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+    };
+    static const std::array<Chord, 7> kChords = {{
+        {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, "="},
+        {"Ctrl++", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "+"},
+        {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, "-"},
+        {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, "0"},
+        {"Ctrl+1", Qt::Key_1, Qt::ControlModifier, "1"},
+        {"Ctrl+.", Qt::Key_Period, Qt::ControlModifier, "."},
+        {"Ctrl+;", Qt::Key_Semicolon, Qt::ControlModifier, ";"},
+    }};
+    const bool result = ResultSide(session);
+    const Chord& chord = kChords.at(session.PickIndex(kChords.size()));
+    session.Note(QStringLiteral("%1 %2").arg(result ? "result" : "source", chord.name));
+    TCodeEditor& editor = session.Editor(result);
+    editor.setFocus();
+    QKeyEvent press(QEvent::KeyPress, chord.key, chord.mods, QString::fromLatin1(chord.text));
+    QApplication::sendEvent(&editor, &press);
+    const int zoom = session.Editor(false).Zoom();
+    if (session.Editor(true).Zoom() != zoom || (chord.key == Qt::Key_0 && zoom != 0)) {
+        session.Fail(QStringLiteral("zoom %1 in the source, %2 in the result")
+                         .arg(zoom)
+                         .arg(session.Editor(true).Zoom()));
+    }
+}
+
 // Ctrl+F in an editor, a text typed into the bar, then Enter, F3 or Shift+F3 and perhaps Esc:
 // the editor's selection is a place of the text, ignoring case, exactly when the text occurs.
 void Find(RandomSession& session) {
@@ -407,6 +440,7 @@ const std::vector<RandomAction>& RandomActions() {
         {"delete selection", 6, DeleteSelection},
         {"undo or redo", 10, UndoOrRedo},
         {"find", 4, Find},
+        {"zoom or chord", 2, ZoomOrChord},
         {"go to line", 3, GoToLine},
         {"switch tab", 3, SwitchTab},
         {"resize", 2, Resize},

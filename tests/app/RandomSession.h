@@ -33,6 +33,9 @@ struct WindowModel {
     bool mission = false;
     bool closeGaps = false;
     std::map<QString, FileModel> files; // by name, in the working folder
+    // The files each side's text came from or was last saved to, as Ctrl+S saves them.
+    QString sourceFile;
+    QString resultFile;
     QString clipboard;
 };
 

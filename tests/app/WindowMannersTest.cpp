@@ -4,16 +4,22 @@
 #include "ExampleFolder.h"
 #include "FindByName.h"
 #include "ModalAnswerer.h"
+#include "WaitForRun.h"
 #include "editor/CodeEditor.h"
 #include "startup/AppStartup.h"
 #include "tabs/SnapSplitter.h"
 #include "window/UnitAbout.h"
 #include "window/UnitMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -43,6 +49,17 @@ QStringList RecentEntries(TForm1& form) {
         }
     }
     return entries;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The window's keys work while it is the active window, as it is again once a dialog closes.
+void Activate(QWidget& window) {
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 QAction* RecentEntry(TForm1& form, const QString& path) {
@@ -215,6 +232,133 @@ private slots:
         QCOMPARE(form.Running(), agree);
         QVERIFY(QTest::qWaitFor([&form] { return !form.Running(); }, 60000));
         QCOMPARE(ResultEditor(form)->text().startsWith(QStringLiteral("{$CLEO}")), agree);
+    }
+
+    // Ctrl+S saves to the file a side's text came from or was saved to, without a dialog; the
+    // result's first save offers the name beside the source that the script type gives.
+    void SavingLikeAnEditor_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("resultSide");
+        QTest::addColumn<QString>("offered"); // by the first save's dialog; "" for no dialog
+        QTest::newRow("source from a file") << "0001: wait 0 ms" << false << "";
+        QTest::newRow("thread's result") << "0001: wait 0 ms" << true << "thread.cs";
+        QTest::newRow("mission's result")
+            << "00D8: mission_cleanup\n0001: wait 0 ms" << true << "thread.cm";
+    }
+    void SavingLikeAnEditor() {
+        QFETCH(QString, source);
+        QFETCH(bool, resultSide);
+        QFETCH(QString, offered);
+        WriteFile("thread.txt", source.toUtf8());
+        const auto windows = Start();
+        TForm1& form = *windows.Form1;
+        form.show();
+        form.OpenSourceFile("thread.txt");
+        QVERIFY(ConvertAndWait(form));
+        QStringList offers;
+        ModalAnswerer answerer([&offers](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            const QString name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            offers << name;
+            ChooseFile(dialog, dialog->directory().filePath(name));
+        });
+        TCodeEditor& editor = resultSide ? *ResultEditor(form) : *SourceEditor(form);
+        const QString saved = offered.isEmpty() ? QStringLiteral("thread.txt") : offered;
+        for (const QString edit : {"// one\n", "// two\n"}) {
+            editor.setFocus();
+            editor.insert(edit);
+            Activate(form);
+            editor.setFocus();
+            QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!editor.isModified());
+            QVERIFY(ReadFile(saved).startsWith(edit.trimmed().toUtf8()));
+            QCOMPARE(Find<QLabel>(form, "StatusLine")->text(), "Сохранено: " + saved);
+        }
+        QCOMPARE(offers, offered.isEmpty() ? QStringList() : QStringList{offered});
+        // Ctrl+Shift+S always asks, offering the side's file.
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(offers.size(), offered.isEmpty() ? 1 : 2);
+        QCOMPARE(offers.constLast(), saved);
+    }
+
+    // A source without a file is saved as the dialog says; a new source file lets the result
+    // offer a new name.
+    void CtrlSAsksForANameOnlyWithoutAFile() {
+        const auto windows = Start();
+        TForm1& form = *windows.Form1;
+        form.show();
+        SourceEditor(form)->SetPlainText("0001: wait 0 ms");
+        QStringList offers;
+        ModalAnswerer answerer([&offers](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            offers << dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            ChooseFile(dialog, QDir::current().absoluteFilePath("named.txt"));
+        });
+        Activate(form);
+        SourceEditor(form)->setFocus();
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(offers.size(), 1);
+        QCOMPARE(form.windowHandle()->title(), QString("named.txt — Scrivane"));
+        QVERIFY(ConvertAndWait(form));
+        Activate(form);
+        ResultEditor(form)->setFocus();
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(offers, (QStringList{offers[0], "named.cs"}));
+    }
+
+    // Zoom keys act on both editors alike and the zoom is remembered; Ctrl+0 takes it back.
+    void ZoomIsSharedAndRemembered() {
+        {
+            const auto windows = Start();
+            TForm1& form = *windows.Form1;
+            form.show();
+            QTest::keyClick(SourceEditor(form), Qt::Key_Equal, Qt::ControlModifier);
+            QTest::keyClick(ResultEditor(form), Qt::Key_Plus,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(SourceEditor(form)->Zoom(), 2);
+            QCOMPARE(ResultEditor(form)->Zoom(), 2);
+            QTest::keyClick(SourceEditor(form), Qt::Key_Minus, Qt::ControlModifier);
+            QCOMPARE(ResultEditor(form)->Zoom(), 1);
+            QCOMPARE(SourceEditor(form)->text(), QString());
+        }
+        const auto windows = Start();
+        TForm1& form = *windows.Form1;
+        QCOMPARE(SourceEditor(form)->Zoom(), 1);
+        QCOMPARE(ResultEditor(form)->Zoom(), 1);
+        QTest::keyClick(ResultEditor(form), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(SourceEditor(form)->Zoom(), 0);
+        QCOMPARE(ResultEditor(form)->Zoom(), 0);
+    }
+
+    // The name field's completion list goes with the dialog, taken or cancelled: a pop-up left
+    // on screen would take the window's next click.
+    void FileDialogLeavesNoCompletion_data() {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void FileDialogLeavesNoCompletion() {
+        QFETCH(bool, taken);
+        WriteFile("thread.txt", "0001: wait 0 ms");
+        const auto windows = Start();
+        TForm1& form = *windows.Form1;
+        form.show();
+        QFileDialog& dialog = *form.findChild<QFileDialog*>("OpenDialog1");
+        dialog.setDirectory(QDir::currentPath());
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name->completer() != nullptr);
+        name->setText("thread.txt");
+        QAbstractItemView* popup = name->completer()->popup();
+        popup->show();
+        QVERIFY(popup->isVisible());
+        auto& plain = static_cast<QDialog&>(dialog);
+        taken ? plain.accept() : plain.reject();
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!popup->isVisible());
     }
 
     void AboutShowsTheVersion() {
