@@ -166,6 +166,15 @@ private slots:
         });
         Find<QPushButton>(form, "Button4")->click();
         QCOMPARE(proposed, QStringLiteral("HUNGER.cs"));
+        // Ctrl+S in the shown text asks for a file instead of writing over the whole one.
+        form.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
+        SourceEditor(form)->setFocus();
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answerer.Answered(), 2);
+        QFile whole(dir_->filePath("whole.txt"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QCOMPARE(whole.readAll(), QByteArray(kWhole));
     }
 
     // Hand edits of the shown text are asked about before switching away: "Отмена" stays (the
