@@ -138,6 +138,7 @@ void EditHugeFile(TForm1& form, const QString& path) {
     std::printf("show its middle line until painted: %.1f ms\n", Ms(clock));
     constexpr int kKeys = 50;
     std::vector<double> times;
+    times.reserve(kKeys);
     for (int i = 0; i < kKeys; ++i) {
         times.push_back(PressUntilPainted(editor, i % 20 == 19 ? Qt::Key_Return : Qt::Key_A));
     }
