@@ -47,6 +47,10 @@ bool ReadAll(int fd, PaddedText& bytes) {
 
 } // namespace
 
+void PrintError(const std::string& text) {
+    std::cerr << "scrivane-cli: " << text << '\n';
+}
+
 bool ReadSource(const std::string& path, PaddedText& bytes) {
     if (path == "-") {
         std::ostringstream buffer;
@@ -56,13 +60,13 @@ bool ReadSource(const std::string& path, PaddedText& bytes) {
     }
     const int fd = ::open(path.c_str(), O_RDONLY | kPrivateBinaryOpen);
     if (fd < 0) {
-        std::cerr << "scrivane-cli: cannot read '" << path << "': " << std::strerror(errno) << '\n';
+        PrintError("cannot read '" + path + "': " + std::strerror(errno));
         return false;
     }
     const bool read = ReadAll(fd, bytes);
     ::close(fd);
     if (!read) {
-        std::cerr << "scrivane-cli: cannot read '" << path << "'\n";
+        PrintError("cannot read '" + path + "'");
         return false;
     }
     return true;
@@ -77,14 +81,14 @@ bool WriteOutput(const std::string& path, const std::string& bytes) {
         std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         std::cout.flush();
         if (!std::cout) {
-            std::cerr << "scrivane-cli: cannot write to standard output\n";
+            PrintError("cannot write to standard output");
             return false;
         }
         return true;
     }
     const std::string failure = WriteFileAtomically(path, bytes);
     if (!failure.empty()) {
-        std::cerr << "scrivane-cli: " << failure << '\n';
+        PrintError(failure);
         return false;
     }
     return true;

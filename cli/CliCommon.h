@@ -11,6 +11,9 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitRunError = 1;
 inline constexpr int kExitUsage = 2;
 
+// Says `text` on standard error after the program's name.
+void PrintError(const std::string& text);
+
 // Reads a whole file ("-" for standard input) as bytes. On failure prints a clear message
 // naming the file to standard error and returns false.
 bool ReadSource(const std::string& path, PaddedText& bytes);

@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "CliCommon.h"
 #include "CliHost.h"
+#include "CommonOptions.h"
 #include "ConversionRun.h"
 #include "ConvertCommand.h"
 #include "JsonText.h"
@@ -84,12 +85,8 @@ class ConvertAll {
 public:
     ConvertAll(const ConvertAllSettings& settings, const WholeSource& whole)
         : settings_(settings), whole_(whole),
-          opcodes_(whole.tables, settings.source.Language(), settings.source.Encoding()) {
-        options_.autoDetect = settings.type == "auto";
-        options_.scriptType = settings.type == "mission" ? ScriptType::Mission : ScriptType::Thread;
-        options_.closeGaps = settings.closeGaps;
-        options_.encoding = settings.source.Encoding();
-        options_.language = settings.source.Language();
+          opcodes_(whole.tables, settings.source.Language(), settings.source.Encoding()),
+          options_(MakeRunOptions(settings.type, settings.closeGaps, settings.source)) {
         for (const EntryPoint& entry : whole.outline.entries) {
             if (entry.kind == EntryKind::Thread) {
                 threadFiles_.emplace_back(std::string(entry.label),
@@ -139,16 +136,9 @@ private:
         const SourceText source =
             MakeSourceText(PaddedText(ExtractedText(*whole_.source.text, entry)));
         CliHost host(PolicyFor(source), AppendJsonReportLine, options_.encoding);
-        if (whole_.source.look != SourceLook::Text) {
-            host.OpenReportWith(
-                {SourceLookMessage(whole_.source.look, options_.encoding, options_.language),
-                 ReportLevel::Warning, kNoLine});
-        }
-        for (ReportEntry& finding :
-             EntryFindings(whole_.outline, entry, options_.language, options_.encoding)) {
-            host.OpenReportWith(std::move(finding));
-        }
-        host.NumberLinesBy(FileLineNumbers(entry));
+        OpenReport(host, options_, whole_.source.look,
+                   EntryFindings(whole_.outline, entry, options_.language, options_.encoding),
+                   FileLineNumbers(entry));
         try {
             RunConversion(source, options_, whole_.tables, host);
         } catch (const std::exception& e) {
@@ -237,26 +227,21 @@ CLI::App* AddConvertAllCommand(CLI::App& app, ConvertAllSettings& settings) {
     all->add_option("--report", settings.report,
                     "The summary's file (default: convert-all.json in DIR)")
         ->type_name("FILE");
-    all->add_option("--type", settings.type,
-                    "auto: detect a mission by its opcodes; thread or mission: take each as that")
-        ->check(CLI::IsMember({"auto", "thread", "mission"}))
-        ->capture_default_str();
-    all->add_flag("--close-gaps", settings.closeGaps, "Renumber the local variables without gaps");
+    AddRunOptions(*all, settings.type, settings.closeGaps,
+                  "auto: detect a mission by its opcodes; thread or mission: take each as that");
     all->add_flag("--force", settings.force, "Replace files that exist already");
     return all;
 }
 
 int RunConvertAllCommand(const ConvertAllSettings& settings) {
     WholeSource whole;
-    if (const int code = LoadWholeSource(settings.source, whole); code != kExitOk) {
+    if (const int code = OpenWholeSource(settings.source, whole); code != kExitOk) {
         return code;
     }
-    WarnAboutLook(whole.source.look, settings.source.Language());
     std::error_code made;
     fs::create_directories(settings.folder, made);
     if (made) {
-        std::cerr << "scrivane-cli: cannot make the folder '" << settings.folder
-                  << "': " << made.message() << '\n';
+        PrintError("cannot make the folder '" + settings.folder + "': " + made.message());
         return kExitUsage;
     }
     ConvertAll all(settings, whole);

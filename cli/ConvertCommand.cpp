@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "CliCommon.h"
 #include "CliHost.h"
+#include "CommonOptions.h"
 #include "ConversionRun.h"
 #include "EngineErrors.h"
 #include "JsonReport.h"
@@ -56,23 +57,9 @@ const std::map<std::string, ReplaceChoice> kThreadChoices = {
 const std::map<std::string, ReplaceChoice> kMissionChoices = {{"replace", rcReplace},
                                                               {"keep", rcKeep}};
 
-void PrintError(const std::string& text) {
-    std::cerr << "scrivane-cli: " << text << '\n';
-}
-
 SourceOptions SourceOptionsOf(const ConvertSettings& settings) {
     return {settings.source, settings.keywords, settings.customVariables, settings.encoding,
             settings.language};
-}
-
-RunOptions MakeRunOptions(const ConvertSettings& settings) {
-    RunOptions options;
-    options.autoDetect = settings.type == "auto";
-    options.scriptType = settings.type == "mission" ? ScriptType::Mission : ScriptType::Thread;
-    options.closeGaps = settings.closeGaps;
-    options.encoding = SourceOptionsOf(settings).Encoding();
-    options.language = SourceOptionsOf(settings).Language();
-    return options;
 }
 
 // Names typed on the command line are UTF-8; the run wants them in its own encoding.
@@ -156,14 +143,6 @@ int WriteReportAndResult(const ConvertSettings& settings, const CliHost& host,
     return kExitOk;
 }
 
-// An option whose value must be one of `choices`; the help shows its default.
-void AddChoice(CLI::App& command, const std::string& name, std::string& value,
-               const std::string& help, std::vector<std::string> choices) {
-    command.add_option(name, value, help)
-        ->check(CLI::IsMember(std::move(choices)))
-        ->capture_default_str();
-}
-
 } // namespace
 
 CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
@@ -180,22 +159,9 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings) {
                      "SOURCE is a whole script: convert the entry point with this label (main "
                      "for the top of the file), as extract and then convert would")
         ->type_name("LABEL");
-    convert
-        ->add_option("--keywords", settings.keywords,
-                     "The script builder's keywords.txt (default: in the working directory)")
-        ->type_name("FILE")
-        ->capture_default_str();
-    convert
-        ->add_option("--custom-variables", settings.customVariables,
-                     "The script builder's CustomVariables.ini (default: in the working "
-                     "directory)")
-        ->type_name("FILE")
-        ->capture_default_str();
-    AddChoice(*convert, "--type", settings.type,
-              "auto: detect a mission by its opcodes; thread or mission: take it as that",
-              {"auto", "thread", "mission"});
-    convert->add_flag("--close-gaps", settings.closeGaps,
-                      "Renumber the local variables without gaps");
+    AddBuilderFileOptions(*convert, settings.keywords, settings.customVariables);
+    AddRunOptions(*convert, settings.type, settings.closeGaps,
+                  "auto: detect a mission by its opcodes; thread or mission: take it as that");
     convert
         ->add_option("--report", settings.report,
                      "Write the report to FILE as JSON lines (default: plain lines on standard "
@@ -242,14 +208,7 @@ int Convert(const ConvertSettings& settings, const RunOptions& options, ReplaceP
                  options.encoding);
     // The run goes on: the command line asks nobody, but says what looks wrong.
     WarnAboutLook(input.look, options.language);
-    if (input.look != SourceLook::Text) {
-        host.OpenReportWith({SourceLookMessage(input.look, options.encoding, options.language),
-                             ReportLevel::Warning, kNoLine});
-    }
-    for (ReportEntry& finding : input.findings) {
-        host.OpenReportWith(std::move(finding));
-    }
-    host.NumberLinesBy(std::move(input.lineNumbers));
+    OpenReport(host, options, input.look, std::move(input.findings), std::move(input.lineNumbers));
     // Report and result files are written while the run goes on, so that the disk has most of
     // them by the end. A failed run leaves its partial result file unused.
     // A device, pipe or inherited stream gets its text only at the end, as standard output
@@ -293,6 +252,18 @@ int ConvertEntry(const ConvertSettings& settings, const RunOptions& options, Rep
 
 } // namespace
 
+void OpenReport(CliHost& host, const RunOptions& options, SourceLook look,
+                std::vector<ReportEntry> findings, std::vector<int> lineNumbers) {
+    if (look != SourceLook::Text) {
+        host.OpenReportWith({SourceLookMessage(look, options.encoding, options.language),
+                             ReportLevel::Warning, kNoLine});
+    }
+    for (ReportEntry& finding : findings) {
+        host.OpenReportWith(std::move(finding));
+    }
+    host.NumberLinesBy(std::move(lineNumbers));
+}
+
 std::vector<int> FileLineNumbers(const EntryPoint& entry) {
     std::vector<int> lines;
     lines.reserve(entry.reached.size());
@@ -303,7 +274,8 @@ std::vector<int> FileLineNumbers(const EntryPoint& entry) {
 }
 
 int RunConvertCommand(const ConvertSettings& settings) {
-    const RunOptions options = MakeRunOptions(settings);
+    const RunOptions options =
+        MakeRunOptions(settings.type, settings.closeGaps, SourceOptionsOf(settings));
     ReplacePolicy policy;
     if (!MakePolicy(settings, options.encoding, policy)) {
         return kExitUsage;

@@ -2,7 +2,10 @@
 // window's settings tab and for the user's answers in the replacement dialog.
 #pragma once
 
+#include "CliHost.h"
+#include "ConversionRun.h"
 #include "Outline.h"
+#include "SourceLook.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +36,12 @@ struct ConvertSettings {
 
 // Declares the verb and its options on `app`; the parsed values land in `settings`.
 CLI::App* AddConvertCommand(CLI::App& app, ConvertSettings& settings);
+
+// Opens the report as every conversion of the command line does: with the warning that the
+// source does not look like one, then the outline's findings; and numbers the report's lines by
+// `lineNumbers`, the file's line behind each line of the run's text (empty: the run's own).
+void OpenReport(CliHost& host, const RunOptions& options, SourceLook look,
+                std::vector<ReportEntry> findings, std::vector<int> lineNumbers);
 
 // The whole file's line behind each line of the entry point's extracted text.
 std::vector<int> FileLineNumbers(const EntryPoint& entry);

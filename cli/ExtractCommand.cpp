@@ -26,10 +26,9 @@ CLI::App* AddExtractCommand(CLI::App& app, ExtractSettings& settings) {
 
 int RunExtractCommand(const ExtractSettings& settings) {
     WholeSource whole;
-    if (const int code = LoadWholeSource(settings.source, whole); code != kExitOk) {
+    if (const int code = OpenWholeSource(settings.source, whole); code != kExitOk) {
         return code;
     }
-    WarnAboutLook(whole.source.look, settings.source.Language());
     const EntryPoint* entry = EntryNamed(whole, settings.source.source, settings.entry);
     if (entry == nullptr) {
         return kExitRunError;

@@ -159,10 +159,9 @@ CLI::App* AddThreadsCommand(CLI::App& app, ThreadsSettings& settings) {
 
 int RunThreadsCommand(const ThreadsSettings& settings) {
     WholeSource whole;
-    if (const int code = LoadWholeSource(settings.source, whole); code != kExitOk) {
+    if (const int code = OpenWholeSource(settings.source, whole); code != kExitOk) {
         return code;
     }
-    WarnAboutLook(whole.source.look, settings.source.Language());
     WarnAboutDuplicates(whole.outline, settings.source);
     if (settings.json) {
         PrintOutlineJson(whole.outline, settings.source.Encoding(), std::cout);

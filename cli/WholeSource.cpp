@@ -1,6 +1,7 @@
 #include "WholeSource.h"
 
 #include "CliCommon.h"
+#include "CommonOptions.h"
 #include "LineOpcodeReader.h"
 #include "ReferenceFileReading.h"
 #include "TextEncoding.h"
@@ -16,10 +17,6 @@ const std::map<std::string, TextEncoding> kEncodings = {{"windows-1251", TextEnc
                                                         {"utf-8", TextEncoding::Utf8}};
 const std::map<std::string, TextLanguage> kLanguages = {{"ru", TextLanguage::Russian},
                                                         {"en", TextLanguage::English}};
-
-void PrintError(const std::string& text) {
-    std::cerr << "scrivane-cli: " << text << '\n';
-}
 
 template <typename Value>
 std::vector<std::string> Keys(const std::map<std::string, Value>& map) {
@@ -45,25 +42,11 @@ void AddSourceOptions(CLI::App& command, SourceOptions& options) {
     command.add_option("FILE", options.source, "Whole script file, or - for standard input")
         ->required()
         ->type_name("FILE");
-    command
-        .add_option("--keywords", options.keywords,
-                    "The script builder's keywords.txt (default: in the working directory)")
-        ->type_name("FILE")
-        ->capture_default_str();
-    command
-        .add_option("--custom-variables", options.customVariables,
-                    "The script builder's CustomVariables.ini (default: in the working "
-                    "directory)")
-        ->type_name("FILE")
-        ->capture_default_str();
-    command.add_option("--encoding", options.encoding, "Encoding of the source bytes")
-        ->check(CLI::IsMember(Keys(kEncodings)))
-        ->capture_default_str();
-    command
-        .add_option("--language", options.language,
-                    "Language of the findings and error texts: ru Russian, en English")
-        ->check(CLI::IsMember(Keys(kLanguages)))
-        ->capture_default_str();
+    AddBuilderFileOptions(command, options.keywords, options.customVariables);
+    AddChoice(command, "--encoding", options.encoding, "Encoding of the source bytes",
+              Keys(kEncodings));
+    AddChoice(command, "--language", options.language,
+              "Language of the findings and error texts: ru Russian, en English", Keys(kLanguages));
 }
 
 bool LoadBuilderFiles(const SourceOptions& options, ReferenceTables& tables) {
@@ -110,6 +93,14 @@ int LoadWholeSource(const SourceOptions& options, WholeSource& whole) {
         return kExitRunError;
     }
     return kExitOk;
+}
+
+int OpenWholeSource(const SourceOptions& options, WholeSource& whole) {
+    const int code = LoadWholeSource(options, whole);
+    if (code == kExitOk) {
+        WarnAboutLook(whole.source.look, options.Language());
+    }
+    return code;
 }
 
 const EntryPoint* EntryNamed(const WholeSource& whole, const std::string& file,

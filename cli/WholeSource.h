@@ -56,6 +56,10 @@ struct WholeSource {
 // why on standard error), otherwise kExitOk.
 int LoadWholeSource(const SourceOptions& options, WholeSource& whole);
 
+// LoadWholeSource, then the warning that the source looks wrong: how the verbs that show the
+// outline begin.
+int OpenWholeSource(const SourceOptions& options, WholeSource& whole);
+
 // The entry point that `label` names, or null after saying on standard error which file has no
 // such entry point (or no line defining it).
 const EntryPoint* EntryNamed(const WholeSource& whole, const std::string& file,

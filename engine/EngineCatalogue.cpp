@@ -1,19 +1,13 @@
 #include "EngineCatalogue.h"
 
-#include "TextEncoding.h"
+#include "CatalogueTable.h"
 
 #include <array>
 
 namespace scrivane {
 namespace {
 
-struct Entry {
-    MessageId id;
-    std::string_view russian;
-    std::string_view english;
-};
-
-constexpr auto kEntries = std::to_array<Entry>({
+constexpr auto kEntries = std::to_array<CatalogueEntry<MessageId>>({
     {MessageId::ScanningCode, "Сканирование кода...", "Scanning the code..."},
     {MessageId::ScanningTimersAndThreadType,
      "Сканирование на предмет таймеров и статус-текстов, а также выяснение типа потока "
@@ -108,32 +102,16 @@ constexpr auto kEntries = std::to_array<Entry>({
      "The source looks like a binary file: it contains many control characters"},
 });
 
-// An id added without its entry, out of order, or with a form left empty stops the build.
-consteval bool EveryTextInOrderInBothLanguages() {
-    if (kEntries.size() != kMessageCount) {
-        return false;
-    }
-    for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        const Entry& entry = kEntries[i];
-        if (entry.id != static_cast<MessageId>(i) || entry.russian.empty() ||
-            entry.english.empty()) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(EveryTextInOrderInBothLanguages());
+static_assert(EveryTextInOrderInBothLanguages(kEntries, kMessageCount));
 
 } // namespace
 
 std::string_view CatalogueText(MessageId id, TextLanguage language) {
-    const Entry& entry = kEntries[static_cast<std::size_t>(id)];
-    return language == TextLanguage::English ? entry.english : entry.russian;
+    return CatalogueEntryText(kEntries, id, language);
 }
 
 std::string CatalogueText(MessageId id, TextLanguage language, TextEncoding encoding) {
-    const std::string_view utf8 = CatalogueText(id, language);
-    return encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
+    return CatalogueEntryText(kEntries, id, language, encoding);
 }
 
 } // namespace scrivane

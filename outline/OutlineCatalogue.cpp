@@ -1,20 +1,13 @@
 #include "OutlineCatalogue.h"
 
-#include "TextEncoding.h"
+#include "CatalogueTable.h"
 
 #include <array>
-#include <string_view>
 
 namespace scrivane {
 namespace {
 
-struct Entry {
-    OutlineText id;
-    std::string_view russian;
-    std::string_view english;
-};
-
-constexpr auto kEntries = std::to_array<Entry>({
+constexpr auto kEntries = std::to_array<CatalogueEntry<OutlineText>>({
     {OutlineText::SharedGlobalBefore, "Глобальная переменная ", "Global variable "},
     {OutlineText::SharedGlobalWith, " используется и в ", " is also used by "},
     {OutlineText::SharedGlobalAfter,
@@ -32,28 +25,12 @@ constexpr auto kEntries = std::to_array<Entry>({
      ": the first definition counts"},
 });
 
-// An id added without its entry, out of order, or with a form left empty stops the build.
-consteval bool EveryTextInOrderInBothLanguages() {
-    if (kEntries.size() != kOutlineTextCount) {
-        return false;
-    }
-    for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        const Entry& entry = kEntries[i];
-        if (entry.id != static_cast<OutlineText>(i) || entry.russian.empty() ||
-            entry.english.empty()) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(EveryTextInOrderInBothLanguages());
+static_assert(EveryTextInOrderInBothLanguages(kEntries, kOutlineTextCount));
 
 } // namespace
 
 std::string OutlineCatalogueText(OutlineText id, TextLanguage language, TextEncoding encoding) {
-    const Entry& entry = kEntries[static_cast<std::size_t>(id)];
-    const std::string_view utf8 = language == TextLanguage::English ? entry.english : entry.russian;
-    return encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8);
+    return CatalogueEntryText(kEntries, id, language, encoding);
 }
 
 } // namespace scrivane

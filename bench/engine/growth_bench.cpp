@@ -1,6 +1,7 @@
 // The engine's growth test's pathological sources, each converted at n and at 10·n. After the
 // usual table comes the ratio of the two times per source: about 10 for a run that grows with
 // its input, about 100 for one that grows with its square.
+#include "AcceptingHost.h"
 #include "ConversionRun.h"
 #include "PathologicalSources.h"
 #include "SourceLines.h"
@@ -13,29 +14,12 @@ namespace {
 
 using namespace scrivane;
 
-// Takes everything and keeps only the result's size.
-class DiscardingHost : public ConversionHost {
-public:
-    void ClearReport() override {}
-    void AddReportEntry(const ReportEntry&) override {}
-    void SetProgress(int) override {}
-    void ShowLocals(const std::vector<VariableRow>&) override {}
-    void ShowGlobals(const std::vector<VariableRow>&) override {}
-    void ShowSlots(const std::vector<bool>&) override {}
-    ReplaceAnswer AskReplace(const ReplaceQuestion& q) override {
-        return {rcReplace, q.proposedName};
-    }
-    void SetResult(std::string text) override { resultBytes = text.size(); }
-
-    std::size_t resultBytes = 0;
-};
-
 void BM_Growth(benchmark::State& state, const test::PathologicalSource& source) {
     const std::string text = source.make(static_cast<std::size_t>(state.range(0)));
     const std::vector<std::string_view> lines = SplitSourceLines(text);
     RunOptions options;
     options.closeGaps = source.closeGaps;
-    DiscardingHost host;
+    test::AcceptingHost host;
     for (auto _ : state) {
         RunConversion(lines, options, {}, host);
         benchmark::DoNotOptimize(host.resultBytes);

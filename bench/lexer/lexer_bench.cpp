@@ -1,5 +1,6 @@
 // Lexer throughput in conversion-run mode against a plain pass over the same bytes. Both run on
 // one generated script of realistic thread source, so their MB/s figures compare directly.
+#include "Choices.h"
 #include "PaddedText.h"
 #include "PrecomputedTokenWalk.h"
 #include "Sanny.h"
@@ -13,19 +14,9 @@
 
 namespace {
 
+using scrivane::bench::Choices;
+
 constexpr std::size_t kScriptBytes = 24u << 20;
-
-// A deterministic stream of choices, so every run lexes the same text.
-class Choices {
-public:
-    std::uint32_t Below(std::uint32_t n) {
-        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
-        return static_cast<std::uint32_t>(state_ >> 33) % n;
-    }
-
-private:
-    std::uint64_t state_ = 0x5C21u;
-};
 
 // Line shapes of a typical thread: opcodes with locals, globals, labels, numbers, strings,
 // comments, directives and indentation.
@@ -74,7 +65,7 @@ std::string Expand(std::string_view shape, Choices& choices) {
 
 const std::string& Script() {
     static const std::string script = [] {
-        Choices choices;
+        Choices choices(0x5C21u);
         std::string text;
         text.reserve(kScriptBytes + 128);
         while (text.size() < kScriptBytes) {

@@ -3,6 +3,9 @@
 // shared over the file, globals used by several of them, and comments.
 #pragma once
 
+#include "Choices.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,11 +15,7 @@ inline std::string MakeWholeScript(std::size_t lines) {
     constexpr std::size_t kThreads = 16;
     constexpr std::size_t kMissions = 5;
     constexpr std::size_t kSubs = 40;
-    std::uint64_t state = 0x2545F4914F6CDD1Du;
-    const auto next = [&state](std::uint64_t n) {
-        state = state * 6364136223846793005u + 1442695040888963407u;
-        return (state >> 33) % n;
-    };
+    Choices choices(0x2545F4914F6CDD1Du);
     const std::size_t bodies = kThreads + kMissions + kSubs;
     const std::size_t bodyLines = lines > 64 * bodies ? lines / bodies : 64;
     std::string s =
@@ -36,19 +35,20 @@ inline std::string MakeWholeScript(std::size_t lines) {
                 s += ":" + label + "_" + std::to_string(i) + "\r\n";
                 break;
             case 1:
-                s += "0004: $G" + std::to_string(next(3000)) + " = " + std::to_string(i) + "\r\n";
+                s += "0004: $G" + std::to_string(choices.Below(3000)) + " = " + std::to_string(i) +
+                     "\r\n";
                 break;
             case 2:
-                s += "0050: gosub @SUB_" + std::to_string(next(kSubs)) + "\r\n";
+                s += "0050: gosub @SUB_" + std::to_string(choices.Below(kSubs)) + "\r\n";
                 break;
             case 3:
-                s += "  0008: " + std::to_string(next(30)) + "@ += 1 // count\r\n";
+                s += "  0008: " + std::to_string(choices.Below(30)) + "@ += 1 // count\r\n";
                 break;
             case 4:
                 s += "00D6: if\r\n";
                 break;
             case 5:
-                s += "0038:   $G" + std::to_string(next(3000)) + " == 1\r\n";
+                s += "0038:   $G" + std::to_string(choices.Below(3000)) + " == 1\r\n";
                 break;
             case 6:
                 s += "004D: jf @" + label + "_" + std::to_string(i - 6) + "\r\n";

@@ -2,6 +2,7 @@
 // their reached lines (threads), each one's text (extract), its findings and the conversion of
 // its text (convert --entry, convert-all). The outline's own facts are checked on the way; a
 // run may end with one of its own errors, anything else is a fault.
+#include "AcceptingHost.h"
 #include "ConversionRun.h"
 #include "EngineErrors.h"
 #include "Outline.h"
@@ -16,20 +17,6 @@
 namespace {
 
 using namespace scrivane;
-
-class QuietHost : public ConversionHost {
-public:
-    void ClearReport() override {}
-    void AddReportEntry(const ReportEntry&) override {}
-    void SetProgress(int) override {}
-    void ShowLocals(const std::vector<VariableRow>&) override {}
-    void ShowGlobals(const std::vector<VariableRow>&) override {}
-    void ShowSlots(const std::vector<bool>&) override {}
-    ReplaceAnswer AskReplace(const ReplaceQuestion& q) override {
-        return {rcReplace, q.proposedName};
-    }
-    void SetResult(std::string) override {}
-};
 
 const ReferenceTables& Tables() {
     static const ReferenceTables tables = [] {
@@ -83,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (i >= kConverted) {
             continue;
         }
-        QuietHost host;
+        test::AcceptingHost host;
         try {
             RunConversion(SplitSourceLines(ExtractedText(source, entry)), RunOptions{}, Tables(),
                           host);
