@@ -42,7 +42,9 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
 // Lines shown before and after the asked one.
 constexpr int kContextLines = 3;
 
-void AddSourceContext(const TCodeEditor& source, int line, TReplaceTexts& texts) {
+// `fileLines`: the whole file's number of each source line, when the source is an entry point.
+void AddSourceContext(const TCodeEditor& source, int line, const std::vector<int>& fileLines,
+                      TReplaceTexts& texts) {
     const int asked = line - 1;
     const int first = std::max(0, asked - kContextLines);
     const int last = std::min(source.lines() - 1, asked + kContextLines);
@@ -54,6 +56,10 @@ void AddSourceContext(const TCodeEditor& source, int line, TReplaceTexts& texts)
         texts.context += text;
     }
     texts.firstLine = first + 1;
+    for (int at = first; !fileLines.empty() && at <= last; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        texts.lineNumbers.push_back(index < fileLines.size() ? fileLines[index] : 0);
+    }
     texts.askedIndex = asked - first;
 }
 
@@ -159,7 +165,7 @@ void TForm1::AskReplace(const ReplaceQuestion& question, AnswerReply reply) {
                         .showDelete = question.showDelete,
                         .selectReplace = question.selectReplace};
     if (IsSourceLine(question.line)) {
-        AddSourceContext(*SynEdit1(), question.line, texts);
+        AddSourceContext(*SynEdit1(), question.line, runFileLines_, texts);
         SynEdit1()->ShowLine(question.line);
     }
     AskThroughDialog(question, texts, reply);

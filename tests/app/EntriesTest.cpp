@@ -5,6 +5,7 @@
 #include "FindByName.h"
 #include "ModalAnswerer.h"
 #include "WaitForRun.h"
+#include "boxes/UnitDialogCreateThread.h"
 #include "editor/CodeEditor.h"
 #include "entries/EntryBanner.h"
 #include "entries/EntryList.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,8 +30,8 @@ using namespace scrivane;
 
 namespace {
 
-// Lines 1..18: the top starts HUNGER and names mission 0; HUNGER reaches the shared subroutine
-// and a label that no line defines; $FOOD is shared with the mission.
+// Lines 1..19: the top starts HUNGER and names mission 0; HUNGER reaches the subroutine, which
+// starts it again, and a label that no line defines; $FOOD is shared with the mission.
 const char* const kWhole = "{ index: :TOP_LOOP }\r\n"        // 1
                            "DEFINE MISSIONS 1\r\n"           // 2
                            "DEFINE MISSION 0 AT @MISS\r\n"   // 3
@@ -47,10 +49,11 @@ const char* const kWhole = "{ index: :TOP_LOOP }\r\n"        // 1
                            "$FOOD = 2\r\n"                   // 15
                            "0051: return\r\n"                // 16
                            ":SUB\r\n"                        // 17
-                           "0051: return";                   // 18
+                           "004F: create_thread @HUNGER\r\n" // 18
+                           "0051: return";                   // 19
 
 // HUNGER's lines in the file.
-const std::vector<int> kHungerLines = {8, 9, 10, 11, 12, 13, 17, 18};
+const std::vector<int> kHungerLines = {8, 9, 10, 11, 12, 13, 17, 18, 19};
 
 enum Entry : std::uint8_t { kMain, kMission, kHunger };
 
@@ -86,7 +89,7 @@ private slots:
         QCOMPARE(view.model()->rowCount(), 3);
         const QStringList expected[] = {{"Начало", "main", "", "7"},
                                         {"Миссия", "MISS", "", "3"},
-                                        {"Поток", "HUNGER", "HUNG", "8"}};
+                                        {"Поток", "HUNGER", "HUNG", "9"}};
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 4; ++column) {
                 QCOMPARE(ListText(view, row, column), expected[row][column]);
@@ -115,8 +118,8 @@ private slots:
         Choose(kHunger);
         QCOMPARE(source.PlainText(), QStringLiteral(":HUNGER\n03A4: name_thread 'HUNG'\n$FOOD = "
                                                     "1\n0050: gosub @SUB\n0050: gosub "
-                                                    "@NOWHERE\n0002: jump @HUNGER\n:SUB\n0051: "
-                                                    "return\n"));
+                                                    "@NOWHERE\n0002: jump @HUNGER\n:SUB\n004F: "
+                                                    "create_thread @HUNGER\n0051: return\n"));
         QVERIFY(!source.isModified());
         for (std::size_t line = 0; line < kHungerLines.size(); ++line) {
             QCOMPARE(source.GutterText(static_cast<int>(line)),
@@ -126,7 +129,7 @@ private slots:
         auto& banner = *Find<TEntryBanner>(form, "EntryBanner1");
         QVERIFY(banner.isVisible());
         QCOMPARE(Find<QLabel>(form, "LabelEntry")->text(),
-                 QStringLiteral("Поток HUNGER из whole.txt: 8 строк из 19"));
+                 QStringLiteral("Поток HUNGER из whole.txt: 9 строк из 20"));
         Find<QPushButton>(form, "BtnWholeFile")->click();
         QCOMPARE(source.PlainText(), whole);
         QVERIFY(source.isModified());
@@ -140,7 +143,20 @@ private slots:
         TForm1& form = *windows_->Form1;
         Open(kWhole);
         Choose(kHunger);
-        QVERIFY(ConvertAndWait(form));
+        QString context;
+        {
+            ModalAnswerer question([&context](QWidget* modal) {
+                auto* dialog = qobject_cast<TDialogCreateThread*>(modal);
+                context = dialog->SourceContext->toPlainText();
+                dialog->Button1->click();
+            });
+            QVERIFY(ConvertAndWait(form));
+        }
+        // The question's lines around the asked one carry the file's numbers too.
+        QCOMPARE(context.split(QLatin1Char('\n')).constFirst(),
+                 QStringLiteral(" 12  0050: gosub @NOWHERE"));
+        QVERIFY2(context.contains(QStringLiteral(">18  004F: create_thread @HUNGER")),
+                 qPrintable(context));
         const TReportModel& report = *Find<TReportTab>(form, "TabLog")->Model;
         QCOMPARE(report.Row(0).line, 10);
         QVERIFY2(report.Row(0).message.contains(QStringLiteral("$FOOD")),
