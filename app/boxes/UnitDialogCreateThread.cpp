@@ -1,5 +1,7 @@
 #include "boxes/UnitDialogCreateThread.h"
 
+#include "boxes/ModalFocus.h"
+
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -58,7 +60,9 @@ TDialogCreateThread::TDialogCreateThread(QWidget* parent)
     setObjectName(QStringLiteral("DialogCreateThread"));
     setWindowTitle(tr("Заменить? (создание потока)"));
     setFixedSize(kFormWidth, kFormHeight);
-    setModal(true);
+    // Modal to the main window only, as open() shows it; a click there keeps the focus here.
+    setWindowModality(Qt::WindowModal);
+    new TModalFocus(*this);
 
     StaticText1 = MakeLabel(this, "StaticText1", {}, kExplanation);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -708,6 +708,16 @@ Open it anyway?</translation>
         <source>Результат пуст: в SB ничего не передано</source>
         <translation>The result is empty: nothing was handed over to SB</translation>
     </message>
+    <message>
+        <source>Важное сообщение %1 из %2 (строка %3): %4</source>
+        <extracomment>%1: the entry&apos;s place among the important entries shown, %2: how many are shown, %3: its source line, %4: its message</extracomment>
+        <translation>Important entry %1 of %2 (line %3): %4</translation>
+    </message>
+    <message>
+        <source>Важное сообщение %1 из %2: %3</source>
+        <extracomment>%1: the entry&apos;s place among the important entries shown, %2: how many are shown, %3: its message</extracomment>
+        <translation>Important entry %1 of %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>scrivane::TFormAbout</name>
@@ -808,6 +818,59 @@ Open it anyway?</translation>
     <message>
         <source>Отчёт</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>Предупреждения</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Важные</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>Показывать информационные сообщения</source>
+        <translation>Show information entries</translation>
+    </message>
+    <message>
+        <source>Показывать предупреждения</source>
+        <translation>Show warnings</translation>
+    </message>
+    <message>
+        <source>Показывать важные сообщения</source>
+        <translation>Show important entries</translation>
+    </message>
+    <message>
+        <source>Фильтр по тексту</source>
+        <translation>Filter by text</translation>
+    </message>
+    <message>
+        <source>Предыдущее важное</source>
+        <translation>Previous important</translation>
+    </message>
+    <message>
+        <source>Предыдущее важное сообщение (Shift+F6)</source>
+        <translation>Previous important entry (Shift+F6)</translation>
+    </message>
+    <message>
+        <source>Следующее важное</source>
+        <translation>Next important</translation>
+    </message>
+    <message>
+        <source>Следующее важное сообщение (F6)</source>
+        <translation>Next important entry (F6)</translation>
+    </message>
+    <message>
+        <source>Показано: %1 из %2</source>
+        <extracomment>%1: the report&apos;s rows the filter shows, %2: all its rows</extracomment>
+        <translation>Shown: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Важные сообщения скрыты фильтром отчёта</source>
+        <translation>The report&apos;s filter hides every important entry</translation>
+    </message>
+    <message>
+        <source>В отчёте нет важных сообщений</source>
+        <translation>The report has no important entries</translation>
     </message>
 </context>
 <context>

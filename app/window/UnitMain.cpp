@@ -21,6 +21,7 @@
 #include "window/UnitAbout.h"
 #include "window/WindowKeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace scrivane {
@@ -72,6 +74,8 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Links->SetOn(settings_.Get(remembered::kLinkLines));
     SynEdit1()->SetZoom(settings_.Get(remembered::kEditorZoom));
     SynEdit2()->SetZoom(settings_.Get(remembered::kEditorZoom));
+    TabOptimize->ChNumeration->setChecked(settings_.Get(remembered::kNumbering));
+    ShowNumbering();
     TabOptions->ShowLanguage(settings_.Get(remembered::kLanguage), WindowLanguage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -83,6 +87,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     ConnectHandlers();
     InstallWindowKeys(*this, *PageControl1, *TabOptimize,
                       [this](bool resultSide, bool askName) { SaveSideKey(resultSide, askName); });
+    InstallReportKeys(*this, [this](bool forward) { StepToImportant(forward); });
     FormCreate();
 }
 
@@ -410,6 +415,11 @@ void TForm1::SynEdit1DropFiles(const QStringList& paths) {
 }
 
 void TForm1::ChNumerationClick() {
+    ShowNumbering();
+    settings_.Set(remembered::kNumbering, TabOptimize->ChNumeration->isChecked());
+}
+
+void TForm1::ShowNumbering() {
     const bool shown = TabOptimize->ChNumeration->isChecked();
     SynEdit1()->SetNumbering(shown);
     SynEdit2()->SetNumbering(shown);
@@ -434,6 +444,41 @@ void TForm1::PageControl1Change(int index) {
 void TForm1::BtnAboutClick() {
     if (about_ != nullptr) {
         about_->exec();
+    }
+}
+
+void TForm1::StepToImportant(bool forward) {
+    const bool inReport = PageControl1->currentWidget() == TabLog;
+    const std::optional<TImportantEntry> entry = TabLog->StepToImportant(forward);
+    if (inReport) {
+        TabLog->ListViewLog->setFocus(Qt::ShortcutFocusReason);
+        if (!entry) {
+            QApplication::beep();
+        }
+        return;
+    }
+    PageControl1->setCurrentIndex(kTabOptimize);
+    if (!entry) {
+        TabOptimize->ShowStatus(TabLog->NoImportantReason());
+        return;
+    }
+    const TReportRow& row = TabLog->Model->Row(entry->row);
+    if (IsSourceLine(row.line)) {
+        SynEdit1()->ShowLine(row.line);
+        //: %1: the entry's place among the important entries shown, %2: how many are shown,
+        //: %3: its source line, %4: its message
+        TabOptimize->ShowStatus(tr("Важное сообщение %1 из %2 (строка %3): %4")
+                                    .arg(entry->ordinal)
+                                    .arg(entry->count)
+                                    .arg(row.line)
+                                    .arg(row.message));
+    } else {
+        //: %1: the entry's place among the important entries shown, %2: how many are shown,
+        //: %3: its message
+        TabOptimize->ShowStatus(tr("Важное сообщение %1 из %2: %3")
+                                    .arg(entry->ordinal)
+                                    .arg(entry->count)
+                                    .arg(row.message));
     }
 }
 

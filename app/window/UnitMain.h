@@ -115,6 +115,10 @@ public:
     void OpenSourceFile(const QString& path);
     // Shows the conversion tab with the caret on a source line (1-based).
     void ShowSourceLine(int line);
+    // F6 and Shift+F6: on the report tab the next or previous important entry shown becomes the
+    // current row; elsewhere also, and the conversion tab shows it on the status line with its
+    // source line, when it has one.
+    void StepToImportant(bool forward);
     // Ctrl+S (`askName` false) saves a side to the file its text came from or was last saved
     // to; without one, and for Ctrl+Shift+S, the save dialog asks, offering that file or, for a
     // result without one, the name beside the source that the run's script type gives.
@@ -165,6 +169,8 @@ private:
     // its name.
     bool SaveShownEntry();
     void UpdateTitle();
+    // Both editors' gutters follow "Нумерация".
+    void ShowNumbering();
     // False when the save dialog was cancelled or the file could not be written. A non-empty
     // `proposed` is the name the dialog offers.
     bool SaveFrom(TCodeEditor& editor, const QString& proposed = {});

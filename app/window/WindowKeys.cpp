@@ -93,4 +93,9 @@ void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab,
          [&window, &pages, &tab] { AskGoToLine(&window, ShownEditor(pages, tab)); });
 }
 
+void InstallReportKeys(QWidget& window, const std::function<void(bool forward)>& step) {
+    Bind(window, QKeySequence(Qt::Key_F6), [step] { step(true); });
+    Bind(window, QKeySequence(Qt::SHIFT | Qt::Key_F6), [step] { step(false); });
+}
+
 } // namespace scrivane

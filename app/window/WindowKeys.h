@@ -6,7 +6,8 @@
 //   F9              converts, as "Преобразовать";
 //   Ctrl+F          opens the find bar; F3 and Shift+F3 find the next and previous place;
 //   F8, Shift+F8    go to the next and previous changed line (the change marks);
-//   Ctrl+G          goes to a line.
+//   Ctrl+G          goes to a line;
+//   F6, Shift+F6    step to the next and previous important entry of the report.
 // Every key is a Ctrl chord or a function key, so none takes an Alt chord from a caption's
 // mnemonic; a key whose button is disabled (during a run) does nothing.
 #pragma once
@@ -26,5 +27,7 @@ using SaveSide = std::function<void(bool resultSide, bool askName)>;
 // The keys belong to `window`; finding or going to a line shows `tab` among `pages` first.
 void InstallWindowKeys(QWidget& window, QTabWidget& pages, TConversionTab& tab,
                        const SaveSide& save);
+// F6 and Shift+F6 call `step` with `forward` true and false, whatever has the focus.
+void InstallReportKeys(QWidget& window, const std::function<void(bool forward)>& step);
 
 } // namespace scrivane

@@ -1,7 +1,8 @@
 // What the window remembers between starts: its place, size and the editors' shares, the
-// builder folder, the source files opened last, whether the editors' lines are linked, the
-// editors' zoom and the language chosen. The conversion options are never remembered. Without a
-// store nothing is read or written, which is what tests and the screenshots need.
+// builder folder, the source files opened last, whether the editors' lines are linked and
+// numbered, the editors' zoom and the language chosen. The conversion options are never
+// remembered. Without a store nothing is read or written, which is what tests and the
+// screenshots need.
 #pragma once
 
 #include "language/AppLanguage.h"
@@ -41,6 +42,8 @@ inline const TSetting<QStringList> kRecentFiles{"files/recent", {}};
 inline const TSetting<bool> kLinkLines{"editors/linkLines", true};
 // The editors' zoom (TCodeEditor::Zoom).
 inline const TSetting<int> kEditorZoom{"editors/zoom", 0};
+// "Нумерация": both editors' line numbers.
+inline const TSetting<bool> kNumbering{"editors/numbering", false};
 inline const TSetting<LanguageChoice> kLanguage{"window/language", LanguageChoice::System};
 } // namespace remembered
 

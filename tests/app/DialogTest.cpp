@@ -10,6 +10,8 @@
 #include "startup/AppStartup.h"
 #include "window/UnitMain.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +21,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 using namespace scrivane;
@@ -192,6 +197,42 @@ private slots:
         QCOMPARE(AskAndWait(dialog, MissionQuestion()), 1);
         QCOMPARE(AskAndWait(dialog, ThreadQuestion("C")), 1);
         QCOMPARE(step, steps.size());
+    }
+
+    // The question is modal to the main window; when the window system gives the main window
+    // the focus (a click on it), the question takes it back, so that Enter and Esc reach it.
+    void TheQuestionKeepsTheKeyboard_data() {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void TheQuestionKeepsTheKeyboard() {
+        QFETCH(bool, byEsc);
+        const auto dir = EnterFolderWithExampleFiles();
+        QVERIFY(dir);
+        const TApplicationWindows windows = CreateApplicationWindows();
+        TForm1& form = *windows.Form1;
+        TDialogCreateThread& dialog = *windows.DialogCreateThread;
+        form.show();
+        SourceEditor(form)->SetPlainText("004F: create_thread @FIRST\n0001: wait 0");
+        Find<QPushButton>(form, "BtnOptimize")->click();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+        form.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
+        // An X FocusIn for the main window, as the xcb platform hands it to native filters.
+        std::array<std::uint8_t, 32> focusIn{};
+        focusIn[0] = 9;
+        const auto window = static_cast<std::uint32_t>(form.internalWinId());
+        std::memcpy(&focusIn[4], &window, sizeof window);
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
+                                                                focusIn.data(), &result);
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        QTest::keyClick(dialog.focusWidget(), byEsc ? Qt::Key_Escape : Qt::Key_Return);
+        QVERIFY(WaitForRunEnd(form));
+        QCOMPARE(ResultEditor(form)->text().contains("0A92"), !byEsc);
     }
 
     void RunAsksThroughTheDialog() {

@@ -12,6 +12,7 @@
 #include "editor/FindBar.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
+#include "tabs/ReportFilter.h"
 #include "tabs/ReportModel.h"
 #include "tabs/ReportTab.h"
 #include "window/UnitMain.h"
@@ -408,7 +409,8 @@ private slots:
         }
         QVERIFY(row < model.rowCount());
         view.setFocus();
-        view.setCurrentIndex(model.index(row, 0));
+        view.setCurrentIndex(
+            Find<TReportFilter>(form, "ReportFilter")->mapFromSource(model.index(row, 0)));
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), TForm1::kTabOptimize);
         TCodeEditor& editor = *SourceEditor(form);

@@ -103,8 +103,14 @@ bool ExpectSave(RandomSession& session, bool result, ExpectedModals& expected) {
     if (typed.isEmpty()) {
         return false;
     }
+    // A folder that is not there; a text the file's encoding cannot hold is refused first.
     if (typed.contains(QLatin1Char('/'))) {
-        expected.Add(QStringLiteral("error: Cannot create file"), true);
+        const EditorModel& model = session.ModelOf(result);
+        if (FileWithText(model.Text(), model.Format())) {
+            expected.Add(QStringLiteral("error: Cannot create file"), true);
+        } else {
+            expected.Add(QStringLiteral("error: Символ"));
+        }
         return false;
     }
     return ExpectSaveTo(session, result, typed.contains(QLatin1Char('.')) ? typed : typed + ".txt",

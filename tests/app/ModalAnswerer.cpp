@@ -7,9 +7,23 @@
 #include <QPushButton>
 #include <QTest>
 
-ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> handler) : handler_(std::move(handler)) {
+namespace {
+
+// Far longer than a window takes to become active on a loaded machine.
+constexpr qint64 kActivationWaitMs = 5000;
+
+} // namespace
+
+ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> handler,
+                             std::function<void(QWidget*)> neverActive)
+    : handler_(std::move(handler)), neverActive_(std::move(neverActive)) {
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
     timer_.start(5);
+}
+
+void ModalAnswerer::FailNeverActive(QWidget* modal) {
+    qFatal("the modal %s \"%s\" never became the active window", modal->metaObject()->className(),
+           qPrintable(modal->windowTitle()));
 }
 
 ModalAnswerer::~ModalAnswerer() {
@@ -18,7 +32,7 @@ ModalAnswerer::~ModalAnswerer() {
 
 void ModalAnswerer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) {
+    if (modal == nullptr || !modal->isVisible() || !Active(modal)) {
         return;
     }
     ++answered_;
@@ -27,6 +41,21 @@ void ModalAnswerer::Poll() {
     if (modal->isVisible() && QApplication::activeModalWidget() == modal) {
         modal->close();
     }
+}
+
+bool ModalAnswerer::Active(QWidget* modal) {
+    if (QApplication::activeWindow() == modal) {
+        waiting_ = nullptr;
+        return true;
+    }
+    if (waiting_ != modal) {
+        waiting_ = modal;
+        waited_.start();
+    } else if (waited_.elapsed() > kActivationWaitMs) {
+        waiting_ = nullptr;
+        neverActive_(modal);
+    }
+    return false;
 }
 
 BoxSeen CloseMessageBox(QWidget* widget) {

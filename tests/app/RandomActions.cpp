@@ -6,6 +6,8 @@
 #include "RandomSession.h"
 #include "editor/CodeEditor.h"
 #include "editor/FindBar.h"
+#include "tabs/ReportFilter.h"
+#include "tabs/ReportModel.h"
 #include "window/UnitMain.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 
 using namespace scrivane;
 
@@ -91,15 +95,8 @@ void SourceChanged(RandomSession& session, bool result) {
 
 void TypeText(RandomSession& session) {
     const bool result = ResultSide(session);
-    EditorModel& model = session.ModelOf(result);
     const QString typed = RandomTyping(session);
-    const qsizetype at = RandomPlace(session, model.Text());
-    session.Note(
-        QStringLiteral("%1 at %2: \"%3\"").arg(result ? "result" : "source").arg(at).arg(typed));
-    PlaceCaret(session.Editor(result), model.Text(), at);
-    TypeInto(&session.Editor(result), typed);
-    model.Type(at, typed);
-    SourceChanged(session, result);
+    TypeAt(session, result, RandomPlace(session, session.ModelOf(result).Text()), typed);
 }
 
 // The indentation the editor gives a line broken at `at`: that of the nearest line before the
@@ -251,8 +248,7 @@ void ZoomOrChord(RandomSession& session) {
     }
 }
 
-// Ctrl+F in an editor, a text typed into the bar, then Enter, F3 or Shift+F3 and perhaps Esc:
-// the editor's selection is a place of the text, ignoring case, exactly when the text occurs.
+// Ctrl+F in an editor, a text typed into the bar, then Enter, F3 or Shift+F3 and perhaps Esc.
 void Find(RandomSession& session) {
     const bool result = ResultSide(session);
     const QString& text = session.ModelOf(result).Text();
@@ -267,39 +263,9 @@ void Find(RandomSession& session) {
     if (session.Chance(0.5)) {
         wanted = session.Chance(0.5) ? wanted.toUpper() : wanted.toLower();
     }
-    const std::size_t key = session.PickIndex(3);
+    const auto key = static_cast<FindKey>(session.Pick(3));
     const bool close = session.Chance(0.5);
-    session.Note(QStringLiteral("%1 \"%2\" then %3%4")
-                     .arg(result ? "result" : "source", wanted,
-                          std::array{"Enter", "F3", "Shift+F3"}[key], close ? ", Esc" : ""));
-    TCodeEditor& editor = session.Editor(result);
-    TFindBar& bar = *Find<TFindBar>(session.Form(), "FindBar1");
-    PlaceCaret(editor, text, RandomPlace(session, text));
-    QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
-    if (!bar.isVisible() || bar.Editor() != &editor) {
-        session.Fail(QStringLiteral("Ctrl+F did not open the find bar for the editor"));
-        return;
-    }
-    bar.EdFind->selectAll();
-    QTest::keyClick(bar.EdFind, Qt::Key_Backspace);
-    TypeInto(bar.EdFind, wanted);
-    QTest::keyClick(bar.EdFind, std::array{Qt::Key_Return, Qt::Key_F3, Qt::Key_F3}[key],
-                    key == 2 ? Qt::ShiftModifier : Qt::NoModifier);
-    const bool occurs = text.contains(wanted, Qt::CaseInsensitive);
-    if (occurs && editor.selectedText().compare(wanted, Qt::CaseInsensitive) != 0) {
-        session.Fail(
-            QStringLiteral("found \"%1\" looking for \"%2\"").arg(editor.selectedText(), wanted));
-    }
-    if (bar.LblNotFound->isHidden() != occurs) {
-        session.Fail(QStringLiteral("the find bar says \"%1\" %2 found")
-                         .arg(wanted, occurs ? "is not" : "is"));
-    }
-    if (close) {
-        QTest::keyClick(bar.EdFind, Qt::Key_Escape);
-        if (bar.isVisible() || QApplication::focusWidget() != &editor) {
-            session.Fail(QStringLiteral("Esc left the find bar open or the focus away"));
-        }
-    }
+    FindIn(session, result, RandomPlace(session, text), wanted, key, close);
 }
 
 // Ctrl+G: the line asked for is selected, the box offers the editor's lines from the caret's.
@@ -373,6 +339,59 @@ void ChangeOption(RandomSession& session) {
     }
 }
 
+// A level of the report's filter toggled or a text to filter by, perhaps, then F6 or Shift+F6 on
+// the report tab or elsewhere: the current row is then an important entry the filter shows,
+// whenever there is one; elsewhere the status line tells of it and the conversion tab shows.
+void StepToImportant(RandomSession& session) {
+    TForm1& form = session.Form();
+    QTabWidget& pages = *Find<QTabWidget>(form, "PageControl1");
+    QWidget& report = *Find<QWidget>(form, "TabLog");
+    const std::array<QToolButton*, 3> levels = {Find<QToolButton>(form, "BtnShowInfo"),
+                                                Find<QToolButton>(form, "BtnShowWarnings"),
+                                                Find<QToolButton>(form, "BtnShowImportant")};
+    QLineEdit& text = *Find<QLineEdit>(form, "EdFilterText");
+    const std::size_t level = session.PickIndex(levels.size() + 1);
+    if (level < levels.size()) {
+        levels.at(level)->click();
+    }
+    if (session.Chance(0.3)) {
+        text.setText(session.Chance(0.5) ? QString() : RandomTyping(session).left(3).trimmed());
+    }
+    const bool onReport = session.Chance(0.5);
+    const bool forward = session.Chance(0.7);
+    session.Note(QStringLiteral("levels %1%2%3 \"%4\", %5 on the %6 tab")
+                     .arg(int(levels[0]->isChecked()))
+                     .arg(int(levels[1]->isChecked()))
+                     .arg(int(levels[2]->isChecked()))
+                     .arg(text.text(), forward ? "F6" : "Shift+F6",
+                          onReport ? "report" : "current, not the report,"));
+    if (onReport) {
+        pages.setCurrentWidget(&report);
+    } else if (pages.currentWidget() == &report) {
+        pages.setCurrentIndex(TForm1::kTabInfo);
+    }
+    QTest::keyClick(&form, Qt::Key_F6, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    const TReportModel& model = *Find<TReportModel>(form, "ReportModel");
+    const TReportFilter& filter = *Find<TReportFilter>(form, "ReportFilter");
+    // The legend's rows, before the first run, have no time.
+    const bool legend = model.rowCount() > 0 && model.Row(0).time.isEmpty();
+    bool anyShown = false;
+    for (int row = 0; row < filter.rowCount() && !legend; ++row) {
+        anyShown = anyShown || model.Row(filter.mapToSource(filter.index(row, 0)).row()).level ==
+                                   ReportLevel::Important;
+    }
+    const QModelIndex current = Find<QTreeView>(form, "ListViewLog")->currentIndex();
+    if (anyShown && (!current.isValid() || model.Row(filter.mapToSource(current).row()).level !=
+                                               ReportLevel::Important)) {
+        session.Fail(QStringLiteral("the step did not reach an important entry"));
+    }
+    const QString status = Find<QLabel>(form, "StatusLine")->text();
+    if (!onReport && (pages.currentIndex() != TForm1::kTabOptimize ||
+                      status.startsWith(QStringLiteral("Важное сообщение")) != anyShown)) {
+        session.Fail(QStringLiteral("stepping from another tab says \"%1\"").arg(status));
+    }
+}
+
 QString Pieces(RandomSession& session, const QString& letters, int most) {
     QString text;
     const int count = 1 + session.Pick(most);
@@ -384,9 +403,57 @@ QString Pieces(RandomSession& session, const QString& letters, int most) {
 
 } // namespace
 
+void TypeAt(RandomSession& session, bool result, qsizetype at, const QString& typed) {
+    EditorModel& model = session.ModelOf(result);
+    session.Note(
+        QStringLiteral("%1 at %2: \"%3\"").arg(result ? "result" : "source").arg(at).arg(typed));
+    PlaceCaret(session.Editor(result), model.Text(), at);
+    TypeInto(&session.Editor(result), typed);
+    model.Type(at, typed);
+    SourceChanged(session, result);
+}
+
+// The editor's selection is a place of the text, ignoring case, exactly when the text occurs.
+void FindIn(RandomSession& session, bool result, qsizetype caret, const QString& wanted,
+            FindKey key, bool close) {
+    const QString& text = session.ModelOf(result).Text();
+    const auto keyIndex = static_cast<std::size_t>(key);
+    session.Note(QStringLiteral("%1 \"%2\" then %3%4")
+                     .arg(result ? "result" : "source", wanted,
+                          std::array{"Enter", "F3", "Shift+F3"}[keyIndex], close ? ", Esc" : ""));
+    TCodeEditor& editor = session.Editor(result);
+    TFindBar& bar = *Find<TFindBar>(session.Form(), "FindBar1");
+    PlaceCaret(editor, text, caret);
+    QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
+    if (!bar.isVisible() || bar.Editor() != &editor) {
+        session.Fail(QStringLiteral("Ctrl+F did not open the find bar for the editor"));
+        return;
+    }
+    bar.EdFind->selectAll();
+    QTest::keyClick(bar.EdFind, Qt::Key_Backspace);
+    TypeInto(bar.EdFind, wanted);
+    QTest::keyClick(bar.EdFind, std::array{Qt::Key_Return, Qt::Key_F3, Qt::Key_F3}[keyIndex],
+                    key == FindKey::ShiftF3 ? Qt::ShiftModifier : Qt::NoModifier);
+    const bool occurs = text.contains(wanted, Qt::CaseInsensitive);
+    if (occurs && editor.selectedText().compare(wanted, Qt::CaseInsensitive) != 0) {
+        session.Fail(
+            QStringLiteral("found \"%1\" looking for \"%2\"").arg(editor.selectedText(), wanted));
+    }
+    if (bar.LblNotFound->isHidden() != occurs) {
+        session.Fail(QStringLiteral("the find bar says \"%1\" %2 found")
+                         .arg(wanted, occurs ? "is not" : "is"));
+    }
+    if (close) {
+        QTest::keyClick(bar.EdFind, Qt::Key_Escape);
+        if (bar.isVisible() || QApplication::focusWidget() != &editor) {
+            session.Fail(QStringLiteral("Esc left the find bar open or the focus away"));
+        }
+    }
+}
+
 QString RandomTyping(RandomSession& session) {
     if (session.Chance(0.4)) {
-        const QString line = kLines[session.Pick(static_cast<int>(kLines.size()))];
+        const QString& line = kLines[session.Pick(static_cast<int>(kLines.size()))];
         if (!line.isEmpty()) {
             return line;
         }
@@ -451,6 +518,7 @@ const std::vector<RandomAction>& RandomActions() {
         {"save", 4, SaveAction},
         {"convert", 12, ConvertAction},
         {"close", 3, CloseAction},
+        {"step to important", 2, StepToImportant},
     };
     return actions;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 class QWidget;
@@ -25,6 +26,14 @@ void CloseAction(RandomSession& session);
 
 // RunComparison.cpp
 void ConvertAction(RandomSession& session);
+// A run started by F9 (with the focus where it is) or by the button.
+void Convert(RandomSession& session, bool byKey);
+
+// Actions with their choices given, for fixed sequences.
+void TypeAt(RandomSession& session, bool result, qsizetype at, const QString& typed);
+enum class FindKey : std::uint8_t { Enter, F3, ShiftF3 };
+void FindIn(RandomSession& session, bool result, qsizetype caret, const QString& wanted,
+            FindKey key, bool close);
 
 // Random texts from the source lines the actions type, paste and write.
 QString RandomTyping(RandomSession& session);

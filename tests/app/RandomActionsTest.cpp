@@ -1,12 +1,15 @@
 // Random user actions on the window, seeded so that a failure can be replayed.
 //
-//   app_RandomActionsTest                     the fixed cases, then 300 actions of seed 1
+//   app_RandomActionsTest                     the fixed cases and sequences, then 300 actions
+//                                             of seed 1
 //   app_RandomActionsTest --seed S [--actions N] [--seconds T] [--verbose]
 //
 // With --seconds, sessions of N actions (300 unless given) run with seeds S, S+1, ... until the
 // time is up; otherwise one session of seed S. A failure prints its seed, the actions up to it
 // and the command that replays them. Each session works in a scratch folder that is also its
 // home folder's parent, and checks that nothing is written outside it.
+#include "RandomActions.h"
+
 #include "ExampleFolder.h"
 #include "RandomSession.h"
 #include "ScratchDir.h"
@@ -33,7 +36,34 @@ const std::vector<FixedCase> kFixedCases = {
     {2037, 41, "the model ended typing where undo had brought its step back"},
     {2002, 68, "a model that lets typing join a step across an edit undone and replaced"},
     {2262, 271, "the unencodable source's error was compared as Latin-1"},
+    {40011, 161, "an unencodable source saved into a missing folder is refused for its character"},
 };
+
+// Sequences that once found a fault, with every choice fixed, so that they stay what they were
+// when the table of actions changes.
+struct FixedScript {
+    const char* found;
+    std::vector<ScriptStep> steps;
+};
+const std::vector<FixedScript>& FixedScripts() {
+    static const std::vector<FixedScript> scripts = {
+        {"Esc sent to a question not yet active went to the find bar left open",
+         {{"type",
+           [](RandomSession& s) {
+               TypeAt(s, false, 0, QStringLiteral("004F: create_thread @HELPER"));
+           }},
+          {"find",
+           [](RandomSession& s) {
+               FindIn(s, false, 0, QStringLiteral("helper"), FindKey::Enter, false);
+           }},
+          {"convert",
+           [](RandomSession& s) {
+               s.Plan().questionStops = {true};
+               Convert(s, false);
+           }}}},
+    };
+    return scripts;
+}
 
 struct Settings {
     unsigned seed = 1;
@@ -55,8 +85,9 @@ std::set<std::string> Listing(const std::filesystem::path& folder) {
     return names;
 }
 
-// One session in a fresh folder; false when it failed.
-bool RunSession(unsigned seed, int actions, bool verbose, SessionCounts& total) {
+// One session in a fresh folder, of random actions or of a fixed script; false when it failed.
+bool RunSession(unsigned seed, int actions, bool verbose, SessionCounts& total,
+                const FixedScript* script = nullptr) {
     const scrivane::test::ScratchDir scratch;
     const std::filesystem::path work = scratch.Path() / "work";
     std::filesystem::create_directories(work);
@@ -71,7 +102,7 @@ bool RunSession(unsigned seed, int actions, bool verbose, SessionCounts& total) 
     bool passed = false;
     {
         RandomSession session(work, seed);
-        passed = session.Run(actions);
+        passed = script != nullptr ? session.RunSteps(script->steps) : session.Run(actions);
         const SessionCounts& counts = session.Counts();
         total.actions += counts.actions;
         total.runs += counts.runs;
@@ -82,7 +113,10 @@ bool RunSession(unsigned seed, int actions, bool verbose, SessionCounts& total) 
         if (verbose || !passed) {
             std::printf("%s\n", qPrintable(session.Log().join("\n")));
         }
-        if (!passed) {
+        if (!passed && script != nullptr) {
+            std::printf("FAILED: the fixed sequence \"%s\", after action %d: %s\n", script->found,
+                        counts.actions, qPrintable(session.Failure()));
+        } else if (!passed) {
             std::printf(
                 "FAILED: seed %u, after action %d: %s\nreplay: app_RandomActionsTest --seed %u "
                 "--actions %d --verbose\n",
@@ -133,6 +167,9 @@ int main(int argc, char** argv) {
     if (args.size() == 1) {
         for (const FixedCase& fixed : kFixedCases) {
             passed = RunSession(fixed.seed, fixed.actions, false, total) && passed;
+        }
+        for (const FixedScript& script : FixedScripts()) {
+            passed = RunSession(settings.seed, 0, false, total, &script) && passed;
         }
         passed = RunSession(settings.seed, settings.actions, false, total) && passed;
     } else if (settings.seconds > 0) {

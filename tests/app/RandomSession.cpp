@@ -51,7 +51,14 @@ QString Difference(const QString& actual, const QString& expected) {
 
 RandomSession::RandomSession(std::filesystem::path folder, unsigned seed)
     : folder_(std::move(folder)), random_(seed) {
-    answerer_ = std::make_unique<ModalAnswerer>([this](QWidget* modal) { AnswerModal(modal); });
+    answerer_ = std::make_unique<ModalAnswerer>(
+        [this](QWidget* modal) { AnswerModal(modal); },
+        [this](QWidget* modal) {
+            Fail(QStringLiteral("%1 \"%2\" never became the active window")
+                     .arg(QString::fromLatin1(modal->metaObject()->className()),
+                          modal->windowTitle()));
+            modal->close();
+        });
     RecreateWindows();
 }
 
@@ -102,16 +109,30 @@ bool RandomSession::Run(int count) {
         for (; ticket >= action->weight; ++action) {
             ticket -= action->weight;
         }
-        log_ << QStringLiteral("%1. %2").arg(step).arg(QString::fromLatin1(action->name));
-        plan_ = {};
-        Activate();
-        action->perform(*this);
-        ++counts_.actions;
-        if (!Failed()) {
-            Check();
-        }
+        Perform(action->name, action->perform);
     }
     return !Failed();
+}
+
+bool RandomSession::RunSteps(const std::vector<ScriptStep>& steps) {
+    for (const ScriptStep& step : steps) {
+        if (Failed()) {
+            break;
+        }
+        Perform(step.name, step.perform);
+    }
+    return !Failed();
+}
+
+void RandomSession::Perform(const char* name, const std::function<void(RandomSession&)>& perform) {
+    log_ << QStringLiteral("%1. %2").arg(counts_.actions + 1).arg(QString::fromLatin1(name));
+    plan_ = {};
+    Activate();
+    perform(*this);
+    ++counts_.actions;
+    if (!Failed()) {
+        Check();
+    }
 }
 
 void RandomSession::Activate() {
@@ -129,8 +150,10 @@ void RandomSession::SettleRun() {
     };
     QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
-        // A question shown without blocking the window is answered here, not by the answerer.
-        if (Dialog().isVisible() && QApplication::activeModalWidget() != &Dialog()) {
+        // A question shown without blocking the window is answered here, not by the answerer,
+        // once it is the active window.
+        if (Dialog().isVisible() && QApplication::activeModalWidget() != &Dialog() &&
+            QApplication::activeWindow() == &Dialog()) {
             AnswerReplace(Dialog());
         }
         if (settled()) {
@@ -229,8 +252,12 @@ void RandomSession::AnswerReplace(TDialogCreateThread& dialog) {
     ++counts_.questions;
     const bool missionStart = !dialog.RdDelete->isVisible();
     const QString proposed = dialog.EdCleoScriptName->text();
-    if (Chance(0.1)) {
-        const bool byEsc = Chance(0.5);
+    const bool planned = !plan_.questionStops.empty();
+    if (planned || Chance(0.1)) {
+        const bool byEsc = planned ? plan_.questionStops.front() : Chance(0.5);
+        if (planned) {
+            plan_.questionStops.pop_front();
+        }
         Note(byEsc ? QStringLiteral("[question: Esc]") : QStringLiteral("[question: stop]"));
         runStopped_ = true;
         if (byEsc) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ struct ModalPlan {
     std::deque<QString> questionAnswers; // a caption of the save question, or "Esc"
     std::deque<QString> fileNames;       // full paths for the file dialogs; empty cancels
     int goToLine = 0;                    // 0 cancels
+    std::deque<bool> questionStops;      // the next questions stopped, by Esc (true) or the
+                                         // button; the others are answered at random
     QStringList met;                     // every modal window met, as "kind: text"
 };
 
@@ -56,6 +59,14 @@ struct SessionCounts {
     int questions = 0;
 };
 
+class RandomSession;
+
+// One action of a fixed sequence, with its choices its own.
+struct ScriptStep {
+    const char* name;
+    std::function<void(RandomSession&)> perform;
+};
+
 class RandomSession {
 public:
     // Works in `folder`, which holds the builder's tables and nothing else.
@@ -66,6 +77,9 @@ public:
 
     // Performs up to `count` random actions; false at the first failed check.
     bool Run(int count);
+    // Performs the steps in order, each checked as a random action is; false at the first failed
+    // check.
+    bool RunSteps(const std::vector<ScriptStep>& steps);
     [[nodiscard]] const QString& Failure() const { return failure_; }
     [[nodiscard]] const QStringList& Log() const { return log_; }
     [[nodiscard]] const SessionCounts& Counts() const { return counts_; }
@@ -101,6 +115,7 @@ public:
     void ClearRunState();
 
 private:
+    void Perform(const char* name, const std::function<void(RandomSession&)>& perform);
     void AnswerModal(QWidget* modal);
     void AnswerReplace(scrivane::TDialogCreateThread& dialog);
     void Check();

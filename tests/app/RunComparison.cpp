@@ -174,11 +174,17 @@ void Compare(RandomSession& session, const QStringList& errors) {
 
 void ConvertAction(RandomSession& session) {
     const bool byKey = session.Chance(0.5);
+    if (byKey) {
+        session.Editor(session.Chance(0.5)).setFocus();
+    }
+    Convert(session, byKey);
+}
+
+void Convert(RandomSession& session, bool byKey) {
     session.Note(byKey ? QStringLiteral("by F9") : QStringLiteral("by button"));
     session.ClearRunState();
     ++session.Counts().runs;
     if (byKey) {
-        session.Editor(session.Chance(0.5)).setFocus();
         QTest::keyClick(&session.Form(), Qt::Key_F9);
     } else {
         Find<QPushButton>(session.Form(), "BtnOptimize")->click();

@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -232,6 +233,19 @@ private slots:
         QCOMPARE(form.Running(), agree);
         QVERIFY(QTest::qWaitFor([&form] { return !form.Running(); }, 60000));
         QCOMPARE(ResultEditor(form)->text().startsWith(QStringLiteral("{$CLEO}")), agree);
+    }
+
+    // "Нумерация" is off at the first start and then as it was left, both editors' gutters with it.
+    void NumberingIsRemembered() {
+        for (const bool on : {true, false}) {
+            Find<QCheckBox>(*Start().Form1, "ChNumeration")->click();
+            const auto windows = Start();
+            TForm1& form = *windows.Form1;
+            form.show();
+            QCOMPARE(Find<QCheckBox>(form, "ChNumeration")->isChecked(), on);
+            QCOMPARE(SourceEditor(form)->marginWidth(0) > 0, on);
+            QCOMPARE(ResultEditor(form)->marginWidth(0) > 0, on);
+        }
     }
 
     // Ctrl+S saves to the file a side's text came from or was saved to, without a dialog; the
