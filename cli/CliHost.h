@@ -48,7 +48,9 @@ public:
     void ShowLocals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowGlobals(const std::vector<VariableRow>& /*rows*/) override {}
     void ShowSlots(const std::vector<bool>& /*occupied*/) override {}
+    void ShowSlotHolders(std::vector<SlotHolder> /*holders*/, int /*budget*/) override {}
     [[nodiscard]] bool TakesLineMap() const override { return false; }
+    void ShowLineMap(std::vector<ResultLine> /*lines*/) override {}
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override;
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
     [[nodiscard]] std::size_t ResultPieceSize() const override;

@@ -61,7 +61,7 @@ void RunConversion(const SourceText& source, const RunOptions& options,
     WriteHeaderAndConstants(run);
     WriteLines(run);
     if (host.TakesLineMap()) {
-        host.ShowLineMap(run.state.LineMap);
+        host.ShowLineMap(std::move(run.state.LineMap));
     }
 }
 

@@ -125,4 +125,9 @@ SourceText MakeSourceText(PaddedText bytes) {
     return {std::move(joined), std::move(starts)};
 }
 
+SourceText MakeSourceText(PaddedText joined, std::vector<std::size_t> starts) {
+    starts.push_back(joined.size() + kCrLf.size());
+    return {std::make_shared<const PaddedText>(std::move(joined)), std::move(starts)};
+}
+
 } // namespace scrivane

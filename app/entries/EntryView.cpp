@@ -66,9 +66,11 @@ void TEntryView::WholeTextReplaced(const ReferenceTables& tables, const QString&
 void TEntryView::Refresh() {
     stale_ = false;
     refreshTurn_.stop();
-    outline_ = tables_ == nullptr ? nullptr
-                                  : TSourceOutline::Make(editor_.Utf8View(), editor_.FileFormat(),
-                                                         *tables_, WindowLanguage());
+    outline_ =
+        tables_ == nullptr
+            ? nullptr
+            : TSourceOutline::Make(editor_.Utf8View(), static_cast<std::size_t>(editor_.lines()),
+                                   editor_.FileFormat(), *tables_, WindowLanguage());
     list_.SetRows(outline_ ? outline_->Rows() : std::vector<EntryRow>{});
     list_.MarkShown(-1);
 }

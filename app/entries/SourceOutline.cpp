@@ -46,18 +46,17 @@ std::vector<std::size_t> NamingLines(const SourceText& source, const LineOpcodeR
 TSourceOutline::TSourceOutline(SourceText source, TextEncoding encoding)
     : source_(std::move(source)), encoding_(encoding) {}
 
-std::unique_ptr<TSourceOutline> TSourceOutline::Make(std::string_view editorUtf8,
+std::unique_ptr<TSourceOutline> TSourceOutline::Make(std::string_view editorUtf8, std::size_t lines,
                                                      const TextFileFormat& format,
                                                      const ReferenceTables& tables,
                                                      TextLanguage language) {
     UnencodableChar unencodable;
-    std::optional<PaddedText> bytes =
-        RunBytesFromEditor(editorUtf8, format.lineEnd, format.encoding, unencodable);
-    if (!bytes) {
+    std::optional<SourceText> source =
+        RunSourceFromEditor(editorUtf8, lines, format.lineEnd, format.encoding, unencodable);
+    if (!source) {
         return nullptr;
     }
-    auto outline =
-        std::make_unique<TSourceOutline>(MakeSourceText(std::move(*bytes)), format.encoding);
+    auto outline = std::make_unique<TSourceOutline>(std::move(*source), format.encoding);
     try {
         outline->MakeRows(tables, language);
     } catch (const std::exception&) {

@@ -26,8 +26,8 @@ struct EntryRow {
 class TSourceOutline {
 public:
     // Null when the text cannot be encoded as `format` says or a line's opcode cannot be read:
-    // the conversion says why.
-    static std::unique_ptr<TSourceOutline> Make(std::string_view editorUtf8,
+    // the conversion says why. `lines` is the editor's count of them.
+    static std::unique_ptr<TSourceOutline> Make(std::string_view editorUtf8, std::size_t lines,
                                                 const TextFileFormat& format,
                                                 const ReferenceTables& tables,
                                                 TextLanguage language);

@@ -150,13 +150,14 @@ public:
     void WarningBeep() override {
         Post([&window = window_] { window.WarningBeep(); });
     }
-    // The engine keeps its map until the run ends: one copy here, then moved along.
-    void ShowLineMap(const std::vector<ResultLine>& lines) override {
-        Post([&window = window_, copy = lines]() mutable { window.ShowLineMap(std::move(copy)); });
+    void ShowLineMap(std::vector<ResultLine> lines) override {
+        Post([&window = window_, lines = std::move(lines)]() mutable {
+            window.ShowLineMap(std::move(lines));
+        });
     }
-    void ShowSlotHolders(const std::vector<SlotHolder>& holders, int budget) override {
-        Post([&window = window_, copy = holders, budget]() mutable {
-            window.ShowSlotHolders(std::move(copy), budget);
+    void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) override {
+        Post([&window = window_, holders = std::move(holders), budget]() mutable {
+            window.ShowSlotHolders(std::move(holders), budget);
         });
     }
     void SetResult(std::string resultText) override { result_ = std::move(resultText); }
@@ -199,17 +200,16 @@ private:
     std::chrono::steady_clock::time_point lastFlush_ = std::chrono::steady_clock::now();
 };
 
-TBackgroundRun::Result Convert(std::string_view editorUtf8, LineEndStyle lineEnd,
-                               const RunOptions& options, const ReferenceTables& tables,
-                               ForwardingHost& host) {
+TBackgroundRun::Result Convert(const TRunSource& editor, const RunOptions& options,
+                               const ReferenceTables& tables, ForwardingHost& host) {
     UnencodableChar unencodable;
-    auto bytes = RunBytesFromEditor(editorUtf8, lineEnd, options.encoding, unencodable);
-    if (!bytes) {
+    const auto source = RunSourceFromEditor(editor.utf8, editor.lines, editor.lineEnd,
+                                            options.encoding, unencodable);
+    if (!source) {
         return {TBackgroundRun::Outcome::Unencodable, {}, {}, unencodable};
     }
-    const SourceText source = MakeSourceText(std::move(*bytes));
     try {
-        RunConversion(source, options, tables, host);
+        RunConversion(*source, options, tables, host);
     } catch (const RunStopped&) {
         return {TBackgroundRun::Outcome::Stopped, {}, {}, {}};
     } catch (const std::exception& error) {
@@ -220,8 +220,8 @@ TBackgroundRun::Result Convert(std::string_view editorUtf8, LineEndStyle lineEnd
 
 } // namespace
 
-TBackgroundRun::TBackgroundRun(TRunWindow& window, QObject* parent)
-    : QObject(parent), window_(window), carrier_(new CallCarrier(this)) {}
+TBackgroundRun::TBackgroundRun(QObject* parent)
+    : QObject(parent), carrier_(new CallCarrier(this)) {}
 
 TBackgroundRun::~TBackgroundRun() {
     StopAndWait();
@@ -236,12 +236,12 @@ void TBackgroundRun::StopAndWait() {
     }
 }
 
-void TBackgroundRun::Start(std::string_view editorUtf8, LineEndStyle lineEnd,
-                           const RunOptions& options, const ReferenceTables& tables) {
+void TBackgroundRun::Start(TRunWindow& window, const TRunSource& source, const RunOptions& options,
+                           const ReferenceTables& tables) {
     channel_ = std::make_shared<RunChannel>();
-    worker_ = std::thread([this, channel = channel_, editorUtf8, lineEnd, options, &tables] {
-        ForwardingHost host(*carrier_, window_, channel);
-        auto result = std::make_shared<Result>(Convert(editorUtf8, lineEnd, options, tables, host));
+    worker_ = std::thread([this, &window, channel = channel_, source, options, &tables] {
+        ForwardingHost host(*carrier_, window, channel);
+        auto result = std::make_shared<Result>(Convert(source, options, tables, host));
         host.Flush();
         emit carrier_->Carry([this, channel, result] {
             if (channel != channel_) {
@@ -249,9 +249,14 @@ void TBackgroundRun::Start(std::string_view editorUtf8, LineEndStyle lineEnd,
             }
             worker_.join();
             channel_.reset();
-            emit Ended(*result);
+            End(std::move(*result));
         });
     });
+}
+
+void TBackgroundRun::End(Result result) {
+    result_ = std::move(result);
+    emit Ended();
 }
 
 void TBackgroundRun::Stop() {

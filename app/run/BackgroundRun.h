@@ -1,13 +1,13 @@
 // One conversion run on a thread of its own, so that the window keeps answering while a large
 // source converts.
 //
-// Whatever the run tells its host reaches the window (a TRunWindow) on the thread that made the
-// TBackgroundRun, through queued invocations and in the run's order; report entries travel in
-// batches. A question is put to the window, which answers it whenever the user has decided; the
-// run's thread waits for the answer meanwhile, the window's thread never does. Stop() ends the
-// run at its next report entry, stop check, progress step or question, through the run's
+// Whatever the run tells its host reaches the run's window (a TRunWindow) on the thread that made
+// the TBackgroundRun, through queued invocations and in the run's order; report entries travel
+// in batches. A question is put to the window, which answers it whenever the user has decided;
+// the run's thread waits for the answer meanwhile, the window's thread never does. Stop() ends
+// the run at its next report entry, stop check, progress step or question, through the run's
 // clean-up. Every Start is followed by one Ended, on the window's thread, after the window has
-// received everything else the run sent.
+// received everything else the run sent; the run's Result then waits there to be taken.
 #pragma once
 
 #include "ConversionHost.h"
@@ -58,6 +58,14 @@ public:
     virtual void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) = 0;
 };
 
+// The source editor's text as a run reads it: where it lies, how many lines the editor counts
+// (which sizes the list of their starts) and the line ends of its file.
+struct TRunSource {
+    std::string_view utf8;
+    std::size_t lines = 0;
+    LineEndStyle lineEnd = LineEndStyle::CrLf;
+};
+
 class TBackgroundRun : public QObject {
     Q_OBJECT
 public:
@@ -75,7 +83,7 @@ public:
         UnencodableChar unencodable; // the first one, when the outcome is Unencodable
     };
 
-    explicit TBackgroundRun(TRunWindow& window, QObject* parent = nullptr);
+    explicit TBackgroundRun(QObject* parent = nullptr);
     // As StopAndWait.
     ~TBackgroundRun() override;
     TBackgroundRun(const TBackgroundRun&) = delete;
@@ -83,26 +91,31 @@ public:
     TBackgroundRun(TBackgroundRun&&) = delete;
     TBackgroundRun& operator=(TBackgroundRun&&) = delete;
 
-    // Starts a run and returns at once; only when no run is active. The run encodes the editor's
-    // text as the file's line ends and `options.encoding` say and reads `editorUtf8` where it
-    // lies: it must not change until Ended. `tables` must outlive the run.
-    void Start(std::string_view editorUtf8, LineEndStyle lineEnd, const RunOptions& options,
-               const ReferenceTables& tables);
+    // Starts a run for `window` and returns at once; only when no run is active. The run encodes
+    // the editor's text as the file's line ends and `options.encoding` say and reads it where it
+    // lies: it must not change until Ended. `tables` must outlive the run. Virtual, as Stop is,
+    // so that a test can stand in for the thread.
+    virtual void Start(TRunWindow& window, const TRunSource& source, const RunOptions& options,
+                       const ReferenceTables& tables);
     // Ends the active run early; its Ended says Stopped unless it had already finished.
-    void Stop();
+    virtual void Stop();
     // Stops the active run and waits for its thread; no Ended follows.
     void StopAndWait();
-    // True from Start until Ended has been emitted.
-    [[nodiscard]] bool Active() const { return worker_.joinable(); }
+    // The ended run's result, handed over once.
+    [[nodiscard]] Result TakeResult() { return std::move(result_); }
 
 signals:
-    void Ended(const scrivane::TBackgroundRun::Result& result);
+    void Ended();
+
+protected:
+    // Keeps the result for TakeResult and emits Ended.
+    void End(Result result);
 
 private:
-    TRunWindow& window_;
     CallCarrier* carrier_;
     std::shared_ptr<RunChannel> channel_;
     std::thread worker_;
+    Result result_;
 };
 
 } // namespace scrivane

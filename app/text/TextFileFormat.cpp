@@ -91,11 +91,17 @@ std::optional<std::string> EncodeTextFile(QStringView text, const TextFileFormat
     return WithLineEnds(*body, format.lineEnd, format.byteOrderMark ? kUtf8Mark : "");
 }
 
-std::optional<PaddedText> RunBytesFromEditor(std::string_view utf8, LineEndStyle lineEnd,
-                                             TextEncoding encoding, UnencodableChar& unencodable) {
+std::optional<SourceText> RunSourceFromEditor(std::string_view utf8, std::size_t lines,
+                                              LineEndStyle lineEnd, TextEncoding encoding,
+                                              UnencodableChar& unencodable) {
     std::string out;
     // Lines of 16 bytes and more, as scripts have, need no more room than this.
     out.reserve(utf8.size() + utf8.size() / 8 + PaddedText::kTail);
+    std::vector<std::size_t> starts;
+    if (!utf8.empty()) {
+        starts.reserve(lines);
+        starts.push_back(0);
+    }
     int line = 1;
     for (std::size_t i = 0; i < utf8.size();) {
         const char c = utf8[i];
@@ -106,6 +112,7 @@ std::optional<PaddedText> RunBytesFromEditor(std::string_view utf8, LineEndStyle
             line += static_cast<int>(oneEnd);
             i += oneEnd ? 2 : 1;
             out += "\r\n";
+            starts.push_back(out.size());
         } else if (static_cast<std::uint8_t>(c) < 0x80) {
             out.push_back(c);
             ++i;
@@ -118,7 +125,7 @@ std::optional<PaddedText> RunBytesFromEditor(std::string_view utf8, LineEndStyle
             i += read.length;
         }
     }
-    return PaddedText(std::move(out));
+    return MakeSourceText(PaddedText(std::move(out)), std::move(starts));
 }
 
 std::string EditorTextFromRun(std::string_view bytes, TextEncoding encoding) {

@@ -3,7 +3,7 @@
 // unchanged file saves to the same bytes.
 #pragma once
 
-#include "PaddedText.h"
+#include "SourceLines.h"
 #include "text/TextCodec.h"
 
 #include <QString>
@@ -38,14 +38,16 @@ std::optional<std::string> EncodeTextFile(QStringView text, const TextFileFormat
 
 std::string_view LineEndBytes(LineEndStyle style);
 
-// An editor's UTF-8 text as a run's source bytes, made in one pass: encoded without a
-// byte-order mark, its lines joined by CR LF as MakeSourceText would join the bytes of the file
-// saved with `lineEnd`, so that the run takes them over as they are. A CR the editor holds ends
-// a line of its own, and with LF line ends a CR LF ends one line, as the saved file reads.
-// Nothing when a character cannot be encoded; `unencodable` then tells which one and where
-// (text that is not well-formed UTF-8 reads as U+FFFD).
-std::optional<PaddedText> RunBytesFromEditor(std::string_view utf8, LineEndStyle lineEnd,
-                                             TextEncoding encoding, UnencodableChar& unencodable);
+// An editor's UTF-8 text as a run's source, made in one pass: encoded without a byte-order mark,
+// its lines joined by CR LF as MakeSourceText would join the bytes of the file saved with
+// `lineEnd`, and each line's start noted as its line end is written, so that the run takes both
+// over as they are. A CR the editor holds ends a line of its own, and with LF line ends a CR LF
+// ends one line, as the saved file reads. `lines`, the editor's count of them, only sizes the
+// list of starts. Nothing when a character cannot be encoded; `unencodable` then tells which
+// one and where (text that is not well-formed UTF-8 reads as U+FFFD).
+std::optional<SourceText> RunSourceFromEditor(std::string_view utf8, std::size_t lines,
+                                              LineEndStyle lineEnd, TextEncoding encoding,
+                                              UnencodableChar& unencodable);
 
 // A run's text as an editor's UTF-8 text: decoded, with "\n" for each CR LF.
 std::string EditorTextFromRun(std::string_view bytes, TextEncoding encoding);

@@ -646,19 +646,6 @@ Open it anyway?</translation>
         <translation>Converting...</translation>
     </message>
     <message>
-        <source>Преобразование остановлено пользователем; результат остался прежним.</source>
-        <translation>Conversion stopped by the user; the result is unchanged.</translation>
-    </message>
-    <message>
-        <source>Преобразование прервано ошибкой: %1; результат остался прежним.</source>
-        <extracomment>%1: the error&apos;s text</extracomment>
-        <translation>Conversion failed with an error: %1; the result is unchanged.</translation>
-    </message>
-    <message>
-        <source>; ничего не преобразовано</source>
-        <translation>; nothing was converted</translation>
-    </message>
-    <message>
         <source>Недавних файлов нет</source>
         <translation>No recent files</translation>
     </message>
@@ -690,14 +677,6 @@ Open it anyway?</translation>
     <message>
         <source>Чтение вкладки SB...</source>
         <translation>Reading the SB tab...</translation>
-    </message>
-    <message>
-        <source>Да</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Нет</source>
-        <translation>No</translation>
     </message>
     <message>
         <source>Сохранено: %1</source>
@@ -878,6 +857,30 @@ Open it anyway?</translation>
     <message>
         <source>Результат устарел: исходный код изменён после преобразования</source>
         <translation>The result is out of date: the source has changed since the conversion</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TRunSession</name>
+    <message>
+        <source>Преобразование остановлено пользователем; результат остался прежним.</source>
+        <translation>Conversion stopped by the user; the result is unchanged.</translation>
+    </message>
+    <message>
+        <source>Преобразование прервано ошибкой: %1; результат остался прежним.</source>
+        <extracomment>%1: the error&apos;s text</extracomment>
+        <translation>Conversion failed with an error: %1; the result is unchanged.</translation>
+    </message>
+    <message>
+        <source>; ничего не преобразовано</source>
+        <translation>; nothing was converted</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

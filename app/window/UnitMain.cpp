@@ -9,6 +9,7 @@
 #include "editor/EditorContextMenu.h"
 #include "entries/EntryView.h"
 #include "files/FileCommands.h"
+#include "files/MissingTablesNotice.h"
 #include "files/RecentFiles.h"
 #include "files/UnsavedEdits.h"
 #include "tabs/ConversionTab.h"
@@ -29,7 +30,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -40,12 +40,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     : QWidget(parent), SynSannySyn1(std::make_unique<TSannyHighlighter>()),
       PageControl1(new QTabWidget(this)), Files(std::make_unique<TFileCommands>(this)),
       settings_(std::move(start.remembered)),
-      builder_(start.builderFolder.value_or(settings_.Get(remembered::kBuilderFolder))),
-      run_(*this) {
-    connect(&run_, &TBackgroundRun::Ended, this, &TForm1::OnRunEnded);
-    deliveryTurn_->setSingleShot(true);
-    deliveryTurn_->setInterval(0);
-    connect(deliveryTurn_, &QTimer::timeout, this, &TForm1::DeliverNextPiece);
+      builder_(start.builderFolder.value_or(settings_.Get(remembered::kBuilderFolder))) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scrivane[*]"));
     SynSannySyn1->TestAttri->SetBackground(clSilver);
@@ -93,7 +88,7 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
 
 TForm1::~TForm1() {
     // The run reads the source editor's buffer.
-    run_.StopAndWait();
+    session_.reset();
     settings_.SaveWindow(*this, *TabOptimize->Splitter1);
     // The editors' lexers hold on to SynSannySyn1, a member: they must go before it does, not
     // with the window's other children after the members.
@@ -103,6 +98,24 @@ TForm1::~TForm1() {
 void TForm1::SetWindows(TDialogCreateThread* dialog, TFormAbout* about) {
     dialog_ = dialog;
     about_ = about;
+    const TRunViews views{.source = *SynEdit1(),
+                          .result = *SynEdit2(),
+                          .report = *TabLog->Model,
+                          .alert = *Alert,
+                          .info = *TabInfo,
+                          .gauge = *TabOptimize->Gauge1,
+                          .lineIndex = lineIndex_,
+                          .marks = *Marks,
+                          .links = *Links,
+                          .freshness = *Freshness,
+                          .dialog = *dialog};
+    session_ = std::make_unique<TRunSession>(views, std::make_unique<TBackgroundRun>());
+    connect(session_.get(), &TRunSession::StateChanged, this, &TForm1::RunStateChanged);
+    connect(session_.get(), &TRunSession::Ended, this, &TForm1::RunFinished);
+}
+
+bool TForm1::Running() const {
+    return session_ && session_->State() != RunState::Idle;
 }
 
 TCodeEditor* TForm1::SynEdit1() const {
@@ -123,7 +136,6 @@ void TForm1::ConnectHandlers() {
     connect(tab->BtnCopyInSB, &QPushButton::clicked, this, &TForm1::BtnCopyInSBClick);
     connect(tab->ChNumeration, &QCheckBox::clicked, this, &TForm1::ChNumerationClick);
     connect(tab->ChLinkLines, &QCheckBox::clicked, this, &TForm1::ChLinkLinesClick);
-    connect(Freshness, &TResultFreshness::StateChanged, this, &TForm1::ResultFreshnessChanged);
     connect(tab->DropdownMenu, &QMenu::aboutToShow, this, &TForm1::DropdownMenuPopup);
     connect(tab->RecentMenu, &QMenu::aboutToShow, this, &TForm1::RecentMenuPopup);
     connect(tab->SynEdit1, &QsciScintilla::modificationChanged, this, &QWidget::setWindowModified);
@@ -147,55 +159,34 @@ void TForm1::FormCreate() {
     Entries->WholeTextReplaced(tables_, {});
 }
 
+// The window's own warnings head the run's report: the builder's files that are missing, and
+// how the source looks when it does not look like a script.
 void TForm1::BtnOptimizeClick() {
-    if (runState_ != RunState::Idle || !ConfirmRunWithoutTables()) {
+    if (Running() || !session_ || !ConfirmRunWithoutTables()) {
         return;
     }
-    runLook_ = LookOfSource(SynEdit1()->Utf8View());
-    if (!AskConvertAnyway(this, runLook_)) {
+    const SourceLook look = LookOfSource(SynEdit1()->Utf8View());
+    if (!AskConvertAnyway(this, look)) {
         return;
     }
-    Convert();
+    QStringList warnings = MissingTablesReportLines(builder_);
+    if (look != SourceLook::Text) {
+        warnings.append(SourceLookText(look));
+    }
+    TabOptimize->ShowStatus(tr("Преобразование..."));
+    const RunOptions options = TabOptions->Options(SynEdit1()->FileFormat().encoding);
+    runResultName_ = Entries->ResultFileName();
+    session_->Start(options, tables_, std::move(warnings),
+                    {Entries->Findings(options.language), Entries->FileLines()});
 }
 
 void TForm1::BtnStopClick() {
-    StopRun();
-}
-
-void TForm1::Convert() {
-    const TextFileFormat format = SynEdit1()->FileFormat();
-    runEncoding_ = format.encoding;
-    answerForAll_ = {};
-    runLines_.clear();
-    runHolders_.clear();
-    const RunOptions options = TabOptions->Options(runEncoding_);
-    TakeShownEntry(options.language);
-    summary_.Start();
-    TabOptimize->ShowStatus(tr("Преобразование..."));
-    SetRunState(RunState::Running);
-    // The source editor stays read-only until the run has ended: the run reads its buffer.
-    run_.Start(SynEdit1()->Utf8View(), format.lineEnd, options, tables_);
-}
-
-void TForm1::TakeShownEntry(TextLanguage language) {
-    runFindings_ = Entries->Findings(language);
-    runFileLines_ = Entries->FileLines();
-    runResultName_ = Entries->ResultFileName();
-}
-
-void TForm1::StopRun() {
-    if (runState_ != RunState::Running && runState_ != RunState::Asking) {
-        return;
+    if (session_) {
+        session_->Stop();
     }
-    SetRunState(RunState::Stopping);
-    run_.Stop();
-    dialog_->Withdraw();
 }
 
-// While a run converts, neither a second run nor a change of its source can start; while its
-// result arrives, the result side takes no command either.
-void TForm1::SetRunState(RunState state) {
-    runState_ = state;
+void TForm1::RunStateChanged(RunState state) {
     const bool idle = state == RunState::Idle;
     const bool stoppable = state == RunState::Running || state == RunState::Asking;
     TConversionTab& tab = *TabOptimize;
@@ -203,56 +194,18 @@ void TForm1::SetRunState(RunState state) {
     tab.BtnStop->setEnabled(stoppable);
     tab.Button2->setEnabled(idle);
     tab.BtnRecent->setEnabled(idle);
-    SynEdit1()->setReadOnly(!idle);
-    Entries->SetEnabled(idle);
     for (QPushButton* resultSide : {tab.Button1, tab.Button4, tab.BtnCopyInSB}) {
         resultSide->setEnabled(state != RunState::Delivering);
     }
     TabOptions->SetBuilderFolderEnabled(idle);
-}
-
-// A stop that came after the run's last step still drops its result.
-void TForm1::OnRunEnded(const TBackgroundRun::Result& result) {
-    const bool stopped =
-        result.outcome == TBackgroundRun::Outcome::Stopped || runState_ == RunState::Stopping;
-    if (stopped) {
-        AddWindowEntry(tr("Преобразование остановлено пользователем; результат "
-                          "остался прежним."),
-                       ReportLevel::Warning);
-        FinishRun(summary_.Stopped(), {});
-        return;
-    }
-    switch (result.outcome) {
-    case TBackgroundRun::Outcome::Finished:
-        SetRunState(RunState::Delivering);
+    Entries->SetEnabled(idle);
+    if (state == RunState::Delivering) {
         resultName_ = runResultName_;
-        DeliverResult(result.text);
-        break;
-    case TBackgroundRun::Outcome::Stopped:
-        break;
-    // What a failed run built is partial: the result editor keeps what it held, perhaps an
-    // unsaved result of an earlier run.
-    case TBackgroundRun::Outcome::Failed: {
-        const QString error = FromRun(result.error);
-        //: %1: the error's text
-        AddWindowEntry(tr("Преобразование прервано ошибкой: %1; результат остался "
-                          "прежним.")
-                           .arg(error),
-                       ReportLevel::Important);
-        FinishRun(summary_.Failed(error), error);
-        break;
-    }
-    case TBackgroundRun::Outcome::Unencodable: {
-        const QString reason = DescribeUnencodable(result.unencodable, runEncoding_);
-        FinishRun(TRunSummary::NotStarted(reason), reason + tr("; ничего не преобразовано"));
-        break;
-    }
     }
 }
 
-void TForm1::FinishRun(const QString& status, const QString& error) {
+void TForm1::RunFinished(const QString& status, const QString& error) {
     TabOptimize->ShowStatus(status);
-    SetRunState(RunState::Idle);
     emit RunEnded();
     if (!error.isEmpty()) {
         OpenErrorBox(this, error);
@@ -263,16 +216,10 @@ void TForm1::FinishRun(const QString& status, const QString& error) {
     }
 }
 
-void TForm1::AddWindowEntry(const QString& message, ReportLevel level) {
-    summary_.Count(level);
-    TabLog->Model->Add({message, kNoLine, ReportTime(), level});
-    Alert->EntryAdded(level);
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (runState_ != RunState::Idle) {
+    if (Running()) {
         closeAfterRun_ = true;
-        StopRun();
+        session_->Stop();
         event->ignore();
         return;
     }
@@ -361,7 +308,7 @@ void TForm1::RecentMenuPopup() {
 }
 
 void TForm1::RecentFileClick(const QString& path) {
-    if (runState_ != RunState::Idle) {
+    if (Running()) {
         return;
     }
     if (!QFileInfo::exists(path)) {
@@ -408,7 +355,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::SynEdit1DropFiles(const QStringList& paths) {
-    if (paths.isEmpty() || runState_ != RunState::Idle || !MayReplaceText(*SynEdit1())) {
+    if (paths.isEmpty() || Running() || !MayReplaceText(*SynEdit1())) {
         return;
     }
     OpenSourceFile(paths.constFirst());

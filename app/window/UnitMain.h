@@ -1,24 +1,18 @@
-// TForm1: the main window. It lays out the four tabs, carries the commands and receives what a
-// conversion run sends (a TRunWindow); the conversion itself is entirely the engine's.
+// TForm1: the main window. It lays out the four tabs and carries the commands; a conversion run
+// is its session's (TRunSession), which it starts and stops and whose state it follows. The
+// conversion itself is entirely the engine's.
 #pragma once
 
 #include "ReferenceTables.h"
-#include "SourceLook.h"
 #include "builder/BuilderLink.h"
 #include "changes/LineMapIndex.h"
-#include "changes/ResultFreshness.h"
 #include "files/BuilderFolder.h"
 #include "highlighter/SannyHighlighter.h"
-#include "run/BackgroundRun.h"
-#include "run/RunSummary.h"
+#include "run/RunSession.h"
 #include "window/WindowSettings.h"
 
-#include <QTime>
-#include <QTimer>
 #include <QWidget>
-#include <array>
 #include <memory>
-#include <optional>
 
 class QTabWidget;
 
@@ -37,9 +31,8 @@ class TLinkedLines;
 class TReportAlert;
 class TReportTab;
 class TSettingsTab;
-struct TReplaceTexts;
 
-class TForm1 : public QWidget, public TRunWindow {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kTabOptimize = 0;
@@ -57,7 +50,7 @@ public:
     TForm1(TForm1&&) = delete;
     TForm1& operator=(TForm1&&) = delete;
 
-    // The windows created after this one at start-up.
+    // The windows created after this one at start-up; the run's session starts with the dialog.
     void SetWindows(TDialogCreateThread* dialog, TFormAbout* about);
     // Also greys "Копировать из:" when the link can reach no builder.
     void SetBuilderLink(std::unique_ptr<TBuilderLink> link);
@@ -81,7 +74,7 @@ public:
     [[nodiscard]] TCodeEditor* SynEdit2() const;
     [[nodiscard]] const ReferenceTables& Tables() const { return tables_; }
     // From the click that starts a run until RunEnded.
-    [[nodiscard]] bool Running() const { return runState_ != RunState::Idle; }
+    [[nodiscard]] bool Running() const;
     [[nodiscard]] const TBuilderFolder& Builder() const { return builder_; }
 
     // Reads the reference tables from `folder` ("" for the working directory) and remembers it.
@@ -124,23 +117,6 @@ public:
     // result without one, the name beside the source that the run's script type gives.
     void SaveSideKey(bool resultSide, bool askName);
 
-    // TRunWindow.
-    void ClearReport() override;
-    void BeginRun() override;
-    void EndRun() override;
-    void AddReportEntry(const ReportEntry& entry) override;
-    void SetProgress(int percent) override;
-    void ShowLocals(const std::vector<VariableRow>& rows) override;
-    void ShowGlobals(const std::vector<VariableRow>& rows) override;
-    void ShowSlots(const std::vector<bool>& occupied) override;
-    // Asks through the dialog, unless an earlier answer of this run was given to all questions
-    // of the same kind.
-    void AskReplace(const ReplaceQuestion& question, AnswerReply reply) override;
-    void StartReportAlert() override;
-    void WarningBeep() override;
-    void ShowLineMap(std::vector<ResultLine> lines) override;
-    void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) override;
-
 signals:
     // A run has ended: its result is in the right editor (or it stopped or failed) and the
     // window takes commands again.
@@ -182,41 +158,14 @@ private:
     void HandOverAfterRun();
     // True when the editor's text may be replaced: its hand-made edits were saved or let go.
     bool MayReplaceText(TCodeEditor& editor);
-    // A run's states. Idle -> Running at the click; Running <-> Asking while a question is open;
-    // Running or Asking -> Stopping at a stop or a close; Running -> Delivering when the run has
-    // ended with a result, which reaches the result editor a piece at a time; back to Idle when
-    // the run has ended and its result is in place. A click is taken only in Idle; a close
-    // outside Idle stops the run and closes the window once it is Idle.
-    enum class RunState : std::uint8_t { Idle, Running, Asking, Stopping, Delivering };
-
-    void Convert();
-    // What the run's report takes from the entry point the source editor shows, if any: the
-    // outline's findings first, and the whole file's number of each line.
-    void TakeShownEntry(TextLanguage language);
-    void StopRun();
-    void SetRunState(RunState state);
-    void OnRunEnded(const TBackgroundRun::Result& result);
-    void DeliverResult(std::string text);
-    void DeliverNextPiece();
-    // The delivered run's line map, slot holders and slot budget reach the marks, the linked
-    // lines and the slot picture.
-    void ShowRunMaps();
-    void ResultFreshnessChanged(TResultFreshness::State state);
-    // Back to Idle; `status` goes to the status line, a non-empty `error` to the error box.
-    void FinishRun(const QString& status, const QString& error);
-    void AskThroughDialog(const ReplaceQuestion& question, const TReplaceTexts& texts,
-                          const AnswerReply& reply);
-    void TakeAnswer(int result, const ReplaceQuestion& question, const TReplaceTexts& texts,
-                    const AnswerReply& reply);
-    // A report row whose line is the whole file's already.
-    void AddFileEntry(const ReportEntry& entry);
-    // A report row of the window's own, after the run's rows.
-    void AddWindowEntry(const QString& message, ReportLevel level);
-    [[nodiscard]] QString FromRun(const std::string& bytes) const;
-    [[nodiscard]] QString ReportTime();
+    // While a run converts, neither a second run nor a change of its source can start; while
+    // its result arrives, the result side takes no command either.
+    void RunStateChanged(RunState state);
+    // `status` goes to the status line, a non-empty `error` to the error box; a close that
+    // waited for the run goes on.
+    void RunFinished(const QString& status, const QString& error);
     void LoadBuilderTables();
     [[nodiscard]] bool ConfirmRunWithoutTables();
-    void ReportMissingTables();
 
     TWindowSettings settings_;
     TBuilderFolder builder_;
@@ -224,41 +173,20 @@ private:
     TDialogCreateThread* dialog_ = nullptr;
     TFormAbout* about_ = nullptr;
     std::unique_ptr<TBuilderLink> builderLink_;
-    TBackgroundRun run_;
-    TextEncoding runEncoding_ = TextEncoding::Windows1251;
-    RunState runState_ = RunState::Idle;
-    TRunSummary summary_;
-    // How the source looked when the run started: a warning at the top of the run's report.
-    SourceLook runLook_ = SourceLook::Text;
     QString sourceFile_;
     // Where the result editor's text came from or was last saved to; cleared with a new source
     // file.
     QString resultFile_;
-    // The slot budget of the run whose result was delivered last: its script type.
-    int resultBudget_ = 0;
     // "Копировать в SB" chose to convert first: the run's result goes to the builder.
     bool handOverAfterRun_ = false;
-    // The result on its way into the result editor, and how much of it is there.
-    std::string delivery_;
-    std::size_t delivered_ = 0;
-    QTimer* deliveryTurn_ = new QTimer(this);
     bool closeAfterRun_ = false;
-    // The answer given to all remaining questions, by kind: thread creation, mission start.
-    std::array<std::optional<ReplaceChoice>, 2> answerForAll_;
-    // What the active run sent; shown only once its result is delivered.
-    std::vector<ResultLine> runLines_;
-    std::vector<SlotHolder> runHolders_;
-    int runBudget_ = 0;
-    // Of the entry point the run converts: the outline's findings, the file's number of each
-    // source line, the name its result is saved under; and the name the delivered result's is.
-    std::vector<ReportEntry> runFindings_;
-    std::vector<int> runFileLines_;
+    // The name the result of the entry point a run converts is saved under, and the delivered
+    // result's; empty for a whole source.
     QString runResultName_;
     QString resultName_;
-    // The delivered result's line map.
+    // The delivered result's line map, which the session fills.
     TLineMapIndex lineIndex_;
-    int timeSecond_ = -1;
-    QString timeText_;
+    std::unique_ptr<TRunSession> session_;
 };
 
 } // namespace scrivane

@@ -31,10 +31,4 @@ bool TForm1::ConfirmRunWithoutTables() {
     return builder_.Complete() || AskRunWithoutTables(this, builder_);
 }
 
-void TForm1::ReportMissingTables() {
-    for (const QString& line : MissingTablesReportLines(builder_)) {
-        AddWindowEntry(line, ReportLevel::Warning);
-    }
-}
-
 } // namespace scrivane

@@ -33,7 +33,7 @@ void TForm1::SaveSideKey(bool resultSide, bool askName) {
 
 QString TForm1::ResultFileToPropose() const {
     if (resultName_.isEmpty()) {
-        return ResultFileBeside(sourceFile_, resultBudget_);
+        return ResultFileBeside(sourceFile_, session_ ? session_->DeliveredBudget() : 0);
     }
     return sourceFile_.isEmpty() ? resultName_
                                  : QFileInfo(sourceFile_).absoluteDir().filePath(resultName_);

@@ -8,6 +8,8 @@
 //    the gauge repainting while phase 1 scans;
 //  * convert 3 MB with the first question answered for all;
 //  * the longest time without an event-loop turn while 50 MB convert;
+//  * for the runs of 100,000 lines and of 50 MB, the peak resident memory from the click to the
+//    result shown, and how far it rose above what the process held at the click;
 //  * open a 56 MB whole script with its list of entry points, choose its largest thread and its
 //    top, each until painted, and go back to the whole file.
 // Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder)
@@ -36,6 +38,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 using namespace scrivane;
@@ -66,6 +70,38 @@ protected:
 double Ms(const QElapsedTimer& clock) {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
+
+// A figure of /proc/self/status in MB, such as the resident memory now ("VmRSS") or at its peak
+// ("VmHWM"); 0 where the system keeps no such file.
+double StatusMb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == key + ":") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+    }
+    return 0;
+}
+
+// The peak resident memory of one stretch of the bench: Linux starts counting the peak again
+// from what the process holds now when "5" is written to clear_refs.
+class PeakMemory {
+public:
+    PeakMemory() : start_(StatusMb("VmRSS")) { std::ofstream("/proc/self/clear_refs") << "5"; }
+    [[nodiscard]] std::string Text() const {
+        const double peak = StatusMb("VmHWM");
+        char text[96];
+        std::snprintf(text, sizeof text, "peak memory %.0f MB, %.0f MB above the start", peak,
+                      peak - start_);
+        return text;
+    }
+
+private:
+    double start_;
+};
 
 void OpenLargeFile(TForm1& form, const QString& path) {
     QElapsedTimer clock;
@@ -161,15 +197,16 @@ void ConvertThroughTheWindow(TForm1& form, TDialogCreateThread& dialog) {
     answer.start(1);
     PaintCounter gauge;
     Find<QProgressBar>(form, "Gauge1")->installEventFilter(&gauge);
+    const PeakMemory memory;
     QElapsedTimer clock;
     clock.start();
     ConvertAndWait(form);
     const double total = Ms(clock);
     answer.stop();
     std::printf("convert 100000 lines through the window: %.1f ms (%d report rows, %d questions, "
-                "%d gauge repaints, %d result lines)\n",
+                "%d gauge repaints, %d result lines); %s\n",
                 total, Find<TReportModel>(form, "ReportModel")->rowCount(), questions, gauge.paints,
-                ResultEditor(form)->lines());
+                ResultEditor(form)->lines(), memory.Text().c_str());
 }
 
 // Setting the change marks again for the result just delivered, in both editors at once.
@@ -230,12 +267,13 @@ void LongestStallDuringRun(TForm1& form, TDialogCreateThread& dialog, int megaby
     longest = 0;
     lastTurn = Ms(clock);
     const double begin = lastTurn;
+    const PeakMemory memory;
     ConvertAndWait(form);
     const double total = Ms(clock) - begin;
     turns.stop();
     std::printf("convert %zu MB through the window (%s): %.1f ms; longest without an event-loop "
-                "turn: %.1f ms\n",
-                script.size() >> 20, label, total, longest);
+                "turn: %.1f ms; %s\n",
+                script.size() >> 20, label, total, longest, memory.Text().c_str());
 }
 
 // A run whose first question is answered for all of them, from that answer to the result.

@@ -28,6 +28,8 @@ public:
     ReplaceAnswer AskReplace(const ReplaceQuestion& q) override {
         return {rcReplace, q.proposedName};
     }
+    void ShowSlotHolders(std::vector<SlotHolder> /*holders*/, int /*budget*/) override {}
+    void ShowLineMap(std::vector<ResultLine> /*lines*/) override {}
     void SetResult(std::string text) override { resultBytes += text.size(); }
     [[nodiscard]] std::size_t ResultPieceSize() const override { return pieceSize; }
     void AddResultPiece(std::string_view piece) override { resultBytes += piece.size(); }

@@ -123,8 +123,8 @@ public:
     // slot that locals share with gaps kept goes to a declared array first, otherwise to the
     // first local in the table that takes it. A timer or status-text global maps to a
     // replacement global and holds no slot. `budget`: the slots the script may use, 0 to
-    // budget - 1 (32 for a thread, 1024 for a mission).
-    virtual void ShowSlotHolders(const std::vector<SlotHolder>& /*holders*/, int /*budget*/) {}
+    // budget - 1 (32 for a thread, 1024 for a mission). Handed over, as the line map is.
+    virtual void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) = 0;
     // Puts the question to the user (or answers it as the host was told to) and returns the
     // choice; the run waits for it.
     virtual ReplaceAnswer AskReplace(const ReplaceQuestion& question) = 0;
@@ -133,8 +133,9 @@ public:
     virtual void StartReportAlert() {}
     virtual void WarningBeep() {}
     // Once after the last line is written and before the clean-up hands over the result: one
-    // entry per result line, in order (not called when the run stops on an error).
-    virtual void ShowLineMap(const std::vector<ResultLine>& /*lines*/) {}
+    // entry per result line, in order (not called when the run stops on an error). Handed over,
+    // not copied: the run needs it no more, and a host that keeps it keeps the run's own.
+    virtual void ShowLineMap(std::vector<ResultLine> lines) = 0;
     // A host that has no use for the line map answers false: the run then neither keeps it
     // (an entry per line, megabytes for a long source) nor calls ShowLineMap.
     [[nodiscard]] virtual bool TakesLineMap() const { return true; }

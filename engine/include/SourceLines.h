@@ -40,6 +40,7 @@ private:
 
     friend SourceText JoinSourceLines(const std::vector<std::string_view>& lines);
     friend SourceText MakeSourceText(PaddedText bytes);
+    friend SourceText MakeSourceText(PaddedText joined, std::vector<std::size_t> starts);
 
     std::shared_ptr<const PaddedText> joined_;
     std::vector<std::size_t> starts_;
@@ -52,5 +53,10 @@ SourceText JoinSourceLines(const std::vector<std::string_view>& lines);
 // Splits `bytes` as SplitSourceLines does. When every line end is CR LF already, the bytes
 // are the joined text themselves and are taken over without a copy.
 SourceText MakeSourceText(PaddedText bytes);
+
+// A text its maker has already joined by CR LF, with no line end after the last line, and where
+// each of its lines starts there, in order (none for an empty text): both are taken over and
+// nothing is searched for. Whoever writes the line ends knows where the lines start.
+SourceText MakeSourceText(PaddedText joined, std::vector<std::size_t> starts);
 
 } // namespace scrivane

@@ -34,6 +34,8 @@ public:
         const auto choice = static_cast<ReplaceChoice>(1 + (seed_++ % 3));
         return {q.showDelete || choice != rcDelete ? choice : rcKeep, q.proposedName};
     }
+    void ShowSlotHolders(std::vector<SlotHolder>, int) override {}
+    void ShowLineMap(std::vector<ResultLine>) override {}
     void SetResult(std::string) override {}
 
 private:

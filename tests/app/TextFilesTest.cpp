@@ -148,8 +148,9 @@ private slots:
         }
     }
 
-    // The run gets in one pass what it would get from the file saved with the editor's format.
-    void RunBytesReadAsTheSavedFile_data() {
+    // The run gets in one pass what it would get from the file saved with the editor's format:
+    // the same bytes, and the same lines in them as a search for the line ends finds.
+    void RunSourceReadAsTheSavedFile_data() {
         QTest::addColumn<QByteArray>("utf8");
         QTest::addColumn<int>("encoding");
         QTest::addColumn<int>("lineEnd");
@@ -167,23 +168,29 @@ private slots:
         }
     }
 
-    void RunBytesReadAsTheSavedFile() {
+    void RunSourceReadAsTheSavedFile() {
         QFETCH(QByteArray, utf8);
         QFETCH(int, encoding);
         QFETCH(int, lineEnd);
         const TextFileFormat format{static_cast<TextEncoding>(encoding), false,
                                     static_cast<LineEndStyle>(lineEnd)};
         UnencodableChar unencodable;
-        const auto bytes =
-            RunBytesFromEditor(utf8.toStdString(), format.lineEnd, format.encoding, unencodable);
-        QVERIFY(bytes.has_value());
+        // The editor's count of lines only sizes a list: a wrong one changes nothing.
+        const auto source = RunSourceFromEditor(utf8.toStdString(), 1, format.lineEnd,
+                                                format.encoding, unencodable);
+        QVERIFY(source.has_value());
         const auto saved = EncodeTextFile(QString::fromUtf8(utf8), format, nullptr);
         QVERIFY(saved.has_value());
-        QCOMPARE(bytes->View(), MakeSourceText(PaddedText(*saved)).Joined()->View());
+        const SourceText read = MakeSourceText(PaddedText(*saved));
+        QCOMPARE(source->Joined()->View(), read.Joined()->View());
+        QCOMPARE(source->LineCount(), read.LineCount());
+        for (std::size_t line = 0; line < read.LineCount(); ++line) {
+            QCOMPARE(source->Line(line), read.Line(line));
+        }
     }
 
     // The first character the encoding cannot hold, on its line (counted by "\n").
-    void RunBytesNameTheUnencodableCharacter_data() {
+    void RunSourceNamesTheUnencodableCharacter_data() {
         QTest::addColumn<QByteArray>("utf8");
         QTest::addColumn<int>("encoding");
         QTest::addColumn<uint>("character");
@@ -197,15 +204,15 @@ private slots:
             << QByteArray("ok \xD0\x96\n\n\xE0\x80x") << u8 << 0xFFFDU << 3;
     }
 
-    void RunBytesNameTheUnencodableCharacter() {
+    void RunSourceNamesTheUnencodableCharacter() {
         QFETCH(QByteArray, utf8);
         QFETCH(int, encoding);
         QFETCH(uint, character);
         QFETCH(int, line);
         for (const auto lineEnd : {LineEndStyle::CrLf, LineEndStyle::Lf, LineEndStyle::Cr}) {
             UnencodableChar unencodable;
-            QVERIFY(!RunBytesFromEditor(utf8.toStdString(), lineEnd,
-                                        static_cast<TextEncoding>(encoding), unencodable));
+            QVERIFY(!RunSourceFromEditor(utf8.toStdString(), 1, lineEnd,
+                                         static_cast<TextEncoding>(encoding), unencodable));
             QCOMPARE(static_cast<uint>(unencodable.character), character);
             QCOMPARE(unencodable.line, line);
         }

@@ -19,8 +19,8 @@ public:
     void ShowLocals(const std::vector<VariableRow>& rows) override { locals = rows; }
     void ShowGlobals(const std::vector<VariableRow>& rows) override { globals = rows; }
     void ShowSlots(const std::vector<bool>& occupied) override { slots = occupied; }
-    void ShowSlotHolders(const std::vector<SlotHolder>& holders, int budget) override {
-        slotHolders = holders;
+    void ShowSlotHolders(std::vector<SlotHolder> holders, int budget) override {
+        slotHolders = std::move(holders);
         slotBudget = budget;
     }
     ReplaceAnswer AskReplace(const ReplaceQuestion& question) override {
@@ -32,8 +32,8 @@ public:
         answers.pop_front();
         return a;
     }
-    void ShowLineMap(const std::vector<ResultLine>& lines) override {
-        lineMap = lines;
+    void ShowLineMap(std::vector<ResultLine> lines) override {
+        lineMap = std::move(lines);
         ++lineMapCalls;
     }
     void StartReportAlert() override { ++alerts; }

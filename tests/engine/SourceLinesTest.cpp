@@ -43,17 +43,21 @@ std::vector<std::string_view> LinesOf(const SourceText& source) {
     return lines;
 }
 
-// Whether the bytes are taken over or joined anew, or the lines joined, the lines lie in the
-// joined text, one CR LF apart.
+// Whether the bytes are taken over or joined anew, the lines joined, or the joined text handed
+// over with its line starts, the lines lie in the joined text, one CR LF apart.
 TEST(SourceLines, SourceTextLinesLieInTheJoinedText) {
     for (const auto& c : kSplitCases) {
         SCOPED_TRACE(testing::PrintToString(c.text));
         std::string expected;
+        std::vector<std::size_t> starts;
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            expected.append(i > 0 ? "\r\n" : "").append(c.lines[i]);
+            expected.append(i > 0 ? "\r\n" : "");
+            starts.push_back(expected.size());
+            expected.append(c.lines[i]);
         }
         for (const SourceText& source :
-             {MakeSourceText(PaddedText(c.text)), JoinSourceLines(c.lines)}) {
+             {MakeSourceText(PaddedText(c.text)), JoinSourceLines(c.lines),
+              MakeSourceText(PaddedText(expected), starts)}) {
             EXPECT_EQ(LinesOf(source), c.lines);
             const std::string_view joined = source.Joined()->View();
             EXPECT_EQ(joined, expected);

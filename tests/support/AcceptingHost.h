@@ -22,6 +22,8 @@ public:
     ReplaceAnswer AskReplace(const ReplaceQuestion& q) override {
         return {rcReplace, q.proposedName};
     }
+    void ShowSlotHolders(std::vector<SlotHolder>, int) override {}
+    void ShowLineMap(std::vector<ResultLine>) override {}
     void SetResult(std::string text) override { resultBytes = text.size(); }
 
     std::size_t resultBytes = 0;
