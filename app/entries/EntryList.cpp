@@ -58,6 +58,9 @@ TEntryList::TEntryList(QWidget* parent)
     layout->addWidget(ListViewEntries);
     connect(EdFilter, &QLineEdit::textChanged, filter_,
             &QSortFilterProxyModel::setFilterFixedString);
+    // Enter in the filter takes the first entry point it leaves.
+    connect(EdFilter, &QLineEdit::returnPressed, this,
+            [this] { Choose(filter_->index(0, kKind)); });
     connect(ListViewEntries, &QAbstractItemView::clicked, this, &TEntryList::Choose);
     connect(ListViewEntries, &QAbstractItemView::activated, this, &TEntryList::Choose);
     setVisible(false);

@@ -1,6 +1,6 @@
 // The list of a whole source's entry points beside the source editor (EntryList1): kind,
 // label, thread name, reached lines and a mark when the entry point has findings, filtered by
-// what is typed above it.
+// what is typed above it; Enter there chooses the first one left.
 #pragma once
 
 #include "entries/SourceOutline.h"

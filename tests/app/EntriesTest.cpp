@@ -78,8 +78,8 @@ private slots:
 
     void cleanup() { windows_.reset(); }
 
-    // A row per entry point with its kind, label, thread name and lines; typing filters them; a
-    // source with one entry point shows no list.
+    // A row per entry point with its kind, label, thread name and lines; typing filters them and
+    // Enter takes the first one left; a source with one entry point shows no list.
     void ListAndFilter() {
         TForm1& form = *windows_->Form1;
         Open(kWhole);
@@ -102,6 +102,9 @@ private slots:
         QTest::keyClicks(Find<QLineEdit>(form, "EdFilter"), "hun");
         QCOMPARE(view.model()->rowCount(), 1);
         QCOMPARE(ListText(view, 0, 1), QStringLiteral("HUNGER"));
+        QTest::keyClick(Find<QLineEdit>(form, "EdFilter"), Qt::Key_Return);
+        QCOMPARE(Find<QLabel>(form, "LabelEntry")->text().section(QLatin1Char(' '), 0, 1),
+                 QStringLiteral("Поток HUNGER"));
         Open("0001: wait 0\r\n0002: jump @NOWHERE");
         QVERIFY(!list.isVisible());
     }
