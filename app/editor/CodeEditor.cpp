@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace scrivane {
 namespace {
@@ -164,7 +165,7 @@ void TCodeEditor::AppendUtf8(std::string_view utf8) {
     expectedBytesLeft_ -= std::min(utf8.size(), expectedBytesLeft_);
     const long at = SendScintilla(SCI_GETLENGTH) - static_cast<long>(oldBytesLeft_);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(at), at);
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+    SendScintilla(SCI_REPLACETARGET, static_cast<std::uintptr_t>(utf8.size()), utf8.data());
     setReadOnly(true);
 }
 
@@ -173,7 +174,8 @@ void TCodeEditor::DropOldBytes(std::size_t count) {
         return;
     }
     const long end = SendScintilla(SCI_GETLENGTH);
-    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(end) - oldBytesLeft_,
+    SendScintilla(SCI_DELETERANGE,
+                  static_cast<unsigned long>(end - static_cast<long>(oldBytesLeft_)),
                   static_cast<long>(count));
     oldBytesLeft_ -= count;
 }
@@ -416,7 +418,7 @@ bool TCodeEditor::MoveToTextEnd(bool extend) {
         --trimmed;
     }
     const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long target = linePos + text.left(trimmed).toUtf8().size();
+    const long target = linePos + static_cast<long>(text.left(trimmed).toUtf8().size());
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     if (trimmed == end || caret == target) {
         return false;
