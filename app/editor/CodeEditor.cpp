@@ -213,12 +213,24 @@ void TCodeEditor::ShowLine(int line) {
                   static_cast<unsigned long>(std::max(0L, row - rows / 2)));
 }
 
+void TCodeEditor::MarkModified() {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_INSERTTEXT, 0UL, " ");
+    SendScintilla(SCI_DELETERANGE, 0UL, 1L);
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
 void TCodeEditor::WatchNextChange() {
     watching_ = true;
 }
 
 void TCodeEditor::SetNumbering(bool shown) {
     numbering_ = shown;
+    RefreshGutter();
+}
+
+void TCodeEditor::SetLineNumbers(std::vector<int> numbers) {
+    lineNumbers_ = std::move(numbers);
     RefreshGutter();
 }
 
@@ -246,7 +258,8 @@ void TCodeEditor::RefreshGutter() {
         return;
     }
     const int lineCount = lines();
-    const int digits = std::max(4, DigitCount(lineCount));
+    const int highest = lineNumbers_.empty() ? lineCount : lineNumbers_.back();
+    const int digits = std::max(4, DigitCount(highest));
     const QFontMetrics metrics(gutterStyle_.font());
     const int width = metrics.horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) + 5;
     if (digits != digits_ || marginWidth(0) != width) {
@@ -256,12 +269,24 @@ void TCodeEditor::RefreshGutter() {
     const auto first = static_cast<int>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
     const auto shown = static_cast<int>(SendScintilla(SCI_LINESONSCREEN)) + 1;
     for (int line = first; line < std::min(lineCount, first + shown); ++line) {
-        const QString text =
-            QString::number(line + 1).rightJustified(digits_, QLatin1Char('0')) + QLatin1Char(' ');
+        const QString text = NumberText(line);
         if (MarginTextOf(line) != text) {
             setMarginText(line, text, gutterStyle_);
         }
     }
+}
+
+QString TCodeEditor::NumberText(int line) const {
+    if (lineNumbers_.empty()) {
+        return QString::number(line + 1).rightJustified(digits_, QLatin1Char('0')) +
+               QLatin1Char(' ');
+    }
+    const auto index = static_cast<std::size_t>(line);
+    if (index >= lineNumbers_.size()) {
+        return QString(digits_ + 1, QLatin1Char(' '));
+    }
+    return QString::number(lineNumbers_[index]).rightJustified(digits_, QLatin1Char('0')) +
+           QLatin1Char(' ');
 }
 
 void TCodeEditor::mousePressEvent(QMouseEvent* event) {
