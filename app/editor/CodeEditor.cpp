@@ -215,7 +215,7 @@ void TCodeEditor::ShowLine(int line) {
 
 void TCodeEditor::MarkModified() {
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_INSERTTEXT, 0UL, " ");
+    SendScintilla(SCI_INSERTTEXT, std::uintptr_t{0}, " ");
     SendScintilla(SCI_DELETERANGE, 0UL, 1L);
     SendScintilla(SCI_ENDUNDOACTION);
 }
