@@ -2,6 +2,8 @@
 #   make run   installs what is missing, builds and starts Scrivane on the bundled example
 #   make test  installs what is missing, builds and runs every test
 #   make package-check, make win-check: the Debian package and the core on Windows (README.md)
+#   make windows, make windows-check: the window for Windows as a zip and an .msi installer
+#   (build-windows/), and their proof under Wine
 #   make monkey SECONDS=N SEED=S  random user actions on the window, seeds S, S+1, ... for N s
 # Every build is a preset of CMakePresets.json: release (build/), asan (build-asan/) and fuzz
 # (build-fuzz/).
@@ -11,7 +13,7 @@ SECONDS ?= 300
 SEED ?= 1
 
 .PHONY: deps build run test asan-test fuzz fuzz-build bench format format-check tidy clean \
-	package-check win-check monkey clang-format-version
+	package-check win-check windows windows-check monkey clang-format-version
 
 deps:
 	./scripts/install-deps.sh
@@ -54,6 +56,26 @@ package-check: build
 win-check: build
 	./scripts/win-check.sh build
 
+# Qt for Windows, cross-built once into a cache outside the clone (scripts/build-windows-qt.sh),
+# then the window, scrivane-cli and their tests for Windows (build-windows/), and from one
+# installation scrivane-VERSION-win64.zip and the installer scrivane-VERSION-win64.msi.
+QT_JOBS ?= $(JOBS)
+# Against another Qt (after the script changed) the build starts from a fresh cache, which
+# would keep the paths found in the old one.
+windows: build
+	qt="$$(./scripts/build-windows-qt.sh $(QT_JOBS))" && \
+	    if ! grep -qx "SCRIVANE_WINDOWS_QT:[A-Z]*=$$qt" build-windows/CMakeCache.txt 2>/dev/null; \
+	    then rm -f build-windows/CMakeCache.txt; fi && \
+	    cmake --preset windows-app -DSCRIVANE_WINDOWS_QT="$$qt" -DCMAKE_PREFIX_PATH="$$qt"
+	cmake --build --preset windows-app -j $(JOBS)
+	cd build-windows && cpack
+	cmake --build --preset windows-app --target scrivane_msi
+
+# The window's tests under Wine, and the zip and the installer used under Wine on Xvfb as a person
+# would.
+windows-check: windows
+	./scripts/windows-check.sh build build-windows
+
 bench: build
 	./scripts/bench.sh build
 
@@ -84,4 +106,4 @@ tidy: build
 	    --warnings-as-errors='*' --extra-arg=-Wno-unknown-warning-option
 
 clean:
-	rm -rf build build-asan build-fuzz build-win
+	rm -rf build build-asan build-fuzz build-win build-windows

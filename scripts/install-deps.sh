@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
     qt6-base-dev libqscintilla2-qt6-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev
     xvfb xauth imagemagick fonts-dejavu-core
-    g++-mingw-w64-x86-64 wine wine64
+    g++-mingw-w64-x86-64 wine wine64 fonts-wine openbox wixl ninja-build
     dpkg-dev file desktop-file-utils xdotool x11-utils
 )
 missing=()

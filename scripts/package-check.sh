@@ -49,8 +49,8 @@ dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
 for path in /usr/bin/scrivane /usr/bin/scrivane-cli \
     /usr/libexec/scrivane/scrivane-builder-bridge.exe /usr/share/applications/scrivane.desktop \
     /usr/share/man/man1/scrivane-cli.1 /usr/share/doc/scrivane/README.md \
-    /usr/share/scrivane/examples/courier-thread.txt /usr/share/scrivane/examples/keywords.txt \
-    /usr/share/scrivane/examples/CustomVariables.ini; do
+    /usr/share/scrivane/examples/courier-thread.txt /usr/share/scrivane/examples/whole-main.txt \
+    /usr/share/scrivane/examples/keywords.txt /usr/share/scrivane/examples/CustomVariables.ini; do
     grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
 for size in 16 22 24 32 48 64 128 256; do

@@ -170,15 +170,24 @@ void TDialogCreateThread::Ask(const TReplaceTexts& texts) {
 void TDialogCreateThread::ShowContext(const TReplaceTexts& texts) {
     contextShown_ = !texts.context.isEmpty();
     SourceContext->setVisible(contextShown_);
-    const int lastLine = texts.firstLine + static_cast<int>(texts.context.size()) - 1;
-    const int digits = static_cast<int>(QString::number(lastLine).size());
+    const auto numberOf = [&texts](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (texts.lineNumbers.empty()) {
+            return QString::number(texts.firstLine + i);
+        }
+        return at < texts.lineNumbers.size() && texts.lineNumbers[at] > 0
+                   ? QString::number(texts.lineNumbers[at])
+                   : QString();
+    };
+    int digits = 1;
+    for (int i = 0; i < texts.context.size(); ++i) {
+        digits = std::max(digits, static_cast<int>(numberOf(i).size()));
+    }
     QStringList numbered;
     for (int i = 0; i < texts.context.size(); ++i) {
         const QString mark = i == texts.askedIndex ? QStringLiteral(">") : QStringLiteral(" ");
-        numbered += QStringLiteral("%1%2  %3")
-                        .arg(mark)
-                        .arg(texts.firstLine + i, digits)
-                        .arg(texts.context.at(i));
+        numbered +=
+            QStringLiteral("%1%2  %3").arg(mark).arg(numberOf(i), digits).arg(texts.context.at(i));
     }
     SourceContext->setPlainText(numbered.join(QLatin1Char('\n')));
     QList<QTextEdit::ExtraSelection> marked;

@@ -36,6 +36,8 @@ struct TReplaceTexts {
     QStringList context{};
     int firstLine = 1;
     int askedIndex = -1;
+    // When the lines are a part of a larger file: each one's number there (0 for none).
+    std::vector<int> lineNumbers{};
 };
 
 class TDialogCreateThread : public QDialog {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace scrivane {
 namespace {
@@ -176,7 +177,7 @@ void TCodeEditor::AppendUtf8(std::string_view utf8) {
     expectedBytesLeft_ -= std::min(utf8.size(), expectedBytesLeft_);
     const long at = SendScintilla(SCI_GETLENGTH) - static_cast<long>(oldBytesLeft_);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(at), at);
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+    SendScintilla(SCI_REPLACETARGET, static_cast<std::uintptr_t>(utf8.size()), utf8.data());
     setReadOnly(true);
 }
 
@@ -185,7 +186,8 @@ void TCodeEditor::DropOldBytes(std::size_t count) {
         return;
     }
     const long end = SendScintilla(SCI_GETLENGTH);
-    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(end) - oldBytesLeft_,
+    SendScintilla(SCI_DELETERANGE,
+                  static_cast<unsigned long>(end - static_cast<long>(oldBytesLeft_)),
                   static_cast<long>(count));
     oldBytesLeft_ -= count;
 }
@@ -256,12 +258,24 @@ int TCodeEditor::AskedLine() const {
     return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)));
 }
 
+void TCodeEditor::MarkModified() {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_INSERTTEXT, std::uintptr_t{0}, " ");
+    SendScintilla(SCI_DELETERANGE, 0UL, 1L);
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
 void TCodeEditor::WatchNextChange() {
     watching_ = true;
 }
 
 void TCodeEditor::SetNumbering(bool shown) {
     numbering_ = shown;
+    RefreshGutter();
+}
+
+void TCodeEditor::SetLineNumbers(std::vector<int> numbers) {
+    lineNumbers_ = std::move(numbers);
     RefreshGutter();
 }
 
@@ -289,7 +303,8 @@ void TCodeEditor::RefreshGutter() {
         return;
     }
     const int lineCount = lines();
-    const int digits = std::max(4, DigitCount(lineCount));
+    const int highest = lineNumbers_.empty() ? lineCount : lineNumbers_.back();
+    const int digits = std::max(4, DigitCount(highest));
     const QFontMetrics metrics(gutterStyle_.font());
     const int width = metrics.horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) + 5;
     if (digits != digits_ || marginWidth(0) != width) {
@@ -299,12 +314,24 @@ void TCodeEditor::RefreshGutter() {
     const auto first = static_cast<int>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
     const auto shown = static_cast<int>(SendScintilla(SCI_LINESONSCREEN)) + 1;
     for (int line = first; line < std::min(lineCount, first + shown); ++line) {
-        const QString text =
-            QString::number(line + 1).rightJustified(digits_, QLatin1Char('0')) + QLatin1Char(' ');
+        const QString text = NumberText(line);
         if (MarginTextOf(line) != text) {
             setMarginText(line, text, gutterStyle_);
         }
     }
+}
+
+QString TCodeEditor::NumberText(int line) const {
+    if (lineNumbers_.empty()) {
+        return QString::number(line + 1).rightJustified(digits_, QLatin1Char('0')) +
+               QLatin1Char(' ');
+    }
+    const auto index = static_cast<std::size_t>(line);
+    if (index >= lineNumbers_.size()) {
+        return QString(digits_ + 1, QLatin1Char(' '));
+    }
+    return QString::number(lineNumbers_[index]).rightJustified(digits_, QLatin1Char('0')) +
+           QLatin1Char(' ');
 }
 
 void TCodeEditor::mousePressEvent(QMouseEvent* event) {
@@ -436,7 +463,7 @@ bool TCodeEditor::MoveToTextEnd(bool extend) {
         --trimmed;
     }
     const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long target = linePos + text.left(trimmed).toUtf8().size();
+    const long target = linePos + static_cast<long>(text.left(trimmed).toUtf8().size());
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     if (trimmed == end || caret == target) {
         return false;

@@ -10,6 +10,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <Qsci/qscistyle.h>
+#include <vector>
 
 class QMenu;
 
@@ -39,6 +40,9 @@ public:
     void BeginReplace(std::size_t expectedBytes);
     void AppendUtf8(std::string_view utf8);
     void EndReplace();
+    // Counts the text as edited by hand without changing it (QScintilla can only clear the mark):
+    // one undo step that changes nothing, whose undoing clears the mark again.
+    void MarkModified();
     // The whole text, NUL characters included.
     [[nodiscard]] QString PlainText() const;
     // The editor's own buffer, made contiguous; valid until the text next changes. (Copying it
@@ -50,6 +54,10 @@ public:
     // The gutter's text against a document line (0-based), as last drawn.
     [[nodiscard]] QString GutterText(int line) const;
     [[nodiscard]] int GutterDigits() const { return digits_; }
+    // The numbers the gutter shows against the lines (from 1, in the order of the lines), when the
+    // text is a part of a larger one; a line beyond them shows none. Empty: each line its own.
+    // Replacing the text keeps them.
+    void SetLineNumbers(std::vector<int> numbers);
 
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
@@ -92,6 +100,7 @@ private:
     void CentreLine(unsigned long index);
     void RefreshGutter();
     [[nodiscard]] QString MarginTextOf(int line) const;
+    [[nodiscard]] QString NumberText(int line) const;
     bool MoveToTextEnd(bool extend);
     bool Zoomed(int key, Qt::KeyboardModifiers mods);
     [[nodiscard]] bool TypesNothing(const QKeyEvent& event, Qt::KeyboardModifiers mods) const;
@@ -120,6 +129,7 @@ private:
     std::size_t expectedBytesLeft_ = 0;
     bool watching_ = false;
     int digits_ = 4;
+    std::vector<int> lineNumbers_;
 };
 
 } // namespace scrivane

@@ -162,7 +162,7 @@ void TSannyQsciLexer::styleText(int start, int end) {
                           docBytes_.data());
         docBytes_.pop_back();
         StyleLine(line, lineStart, next);
-        send(QsciScintillaBase::SCI_SETLINESTATE, line, scanner_.GetRange());
+        send(QsciScintillaBase::SCI_SETLINESTATE, line, static_cast<long>(scanner_.GetRange()));
     }
     if (passOver) {
         // Scintilla asks again from the lines passed over, whenever more is shown.

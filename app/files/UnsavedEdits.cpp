@@ -17,9 +17,16 @@ struct Texts {
 enum class EditsChoice { Save, Discard, Cancel };
 
 QString QuestionOf(EditorSide side) {
-    return side == EditorSide::Source
-               ? Texts::tr("Исходный код изменён вручную и не сохранён. Сохранить его?")
-               : Texts::tr("Результат изменён вручную и не сохранён. Сохранить его?");
+    switch (side) {
+    case EditorSide::Source:
+        return Texts::tr("Исходный код изменён вручную и не сохранён. Сохранить его?");
+    case EditorSide::Result:
+        return Texts::tr("Результат изменён вручную и не сохранён. Сохранить его?");
+    case EditorSide::Entry:
+        break;
+    }
+    return Texts::tr("Показанная часть файла изменена вручную, а сам файл этих изменений не "
+                     "получит. Сохранить её в отдельный файл?");
 }
 
 EditsChoice AskAboutEdits(QWidget* parent, EditorSide side) {

@@ -12,7 +12,8 @@ namespace scrivane {
 
 class TCodeEditor;
 
-enum class EditorSide { Source, Result };
+// Entry: the source editor while it shows one entry point of a whole file.
+enum class EditorSide { Source, Result, Entry };
 
 // True when the caller may drop the editor's text: it holds no hand-made edits, the user let them
 // go, or `save` (the normal save command, false when cancelled or failed) saved them. The

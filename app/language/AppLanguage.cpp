@@ -42,6 +42,10 @@ void InstallTranslator(QCoreApplication& application, const QString& name, const
 // language of LC_MESSAGES, which the system's locale sets. The first name the system knows wins;
 // with none of them the messages stay as they were.
 void SetSystemMessagesLanguage(TextLanguage language) {
+#ifndef LC_MESSAGES
+    // Windows has no such category: its messages are in the language of the system.
+    static_cast<void>(language);
+#else
     const auto names = language == TextLanguage::English
                            ? std::array<const char*, 2>{"C.UTF-8", "C"}
                            : std::array<const char*, 2>{"ru_RU.UTF-8", "ru_RU.CP1251"};
@@ -50,6 +54,7 @@ void SetSystemMessagesLanguage(TextLanguage language) {
             return;
         }
     }
+#endif
 }
 
 // Deleting a translator takes it out of the application.

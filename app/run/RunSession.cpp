@@ -48,7 +48,8 @@ TRunSession::~TRunSession() {
     run_->StopAndWait();
 }
 
-bool TRunSession::Start(RunOptions options, const ReferenceTables& tables, QStringList warnings) {
+bool TRunSession::Start(RunOptions options, const ReferenceTables& tables, QStringList warnings,
+                        TSourcePart part) {
     if (state_ != RunState::Idle) {
         return false;
     }
@@ -56,6 +57,7 @@ bool TRunSession::Start(RunOptions options, const ReferenceTables& tables, QStri
     options.encoding = format.encoding;
     runEncoding_ = format.encoding;
     warnings_ = std::move(warnings);
+    part_ = std::move(part);
     answerForAll_ = {};
     runLines_.clear();
     runHolders_.clear();

@@ -30,6 +30,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QProgressBar;
 class QTimer;
@@ -47,6 +48,15 @@ class TReportModel;
 struct TReplaceTexts;
 
 enum class RunState : std::uint8_t { Idle, Running, Asking, Stopping, Delivering };
+
+// When the source editor shows a part of a larger file: what the report takes from the file.
+struct TSourcePart {
+    // Entries about the part that a run of its text cannot make, with the file's lines; they
+    // follow the window's warnings.
+    std::vector<ReportEntry> findings;
+    // The file's number of each source line, from 1; the run's lines are reported as these.
+    std::vector<int> fileLines;
+};
 
 // The views a session drives; each outlives it.
 struct TRunViews {
@@ -79,8 +89,10 @@ public:
 
     // Starts a run of the source editor's text with `options` in the encoding and line ends of
     // the editor's file; `tables` must outlive the run. `warnings`, the window's own, head the
-    // run's report. False, and nothing started, outside Idle.
-    bool Start(RunOptions options, const ReferenceTables& tables, QStringList warnings);
+    // run's report, and `part` says when the text is a part of a larger file. False, and
+    // nothing started, outside Idle.
+    bool Start(RunOptions options, const ReferenceTables& tables, QStringList warnings,
+               TSourcePart part = {});
     void Stop();
     [[nodiscard]] RunState State() const { return state_; }
     // The script type of the run whose result was delivered last; a thread before the first.
@@ -128,6 +140,8 @@ private:
     // The question is closed: its line's highlight goes, the focus goes back.
     void QuestionDone();
     void RestoreFocus();
+    // A report row whose line is the file's already.
+    void AddFileEntry(const ReportEntry& entry);
     // A report row of the session's own, after the run's rows.
     void AddWindowEntry(const QString& message, ReportLevel level);
     [[nodiscard]] QString FromRun(const std::string& bytes) const;
@@ -142,6 +156,7 @@ private:
     // Where the keyboard was when the run started, and whether a question of the run took it.
     QPointer<QWidget> focusBefore_;
     bool asked_ = false;
+    TSourcePart part_;
     // The open question's wait for the dialog's answer.
     QMetaObject::Connection question_;
     // The answer given to all remaining questions, by kind: thread creation, mission start.

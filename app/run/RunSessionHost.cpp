@@ -20,7 +20,9 @@ namespace {
 // Lines shown before and after the asked one.
 constexpr int kContextLines = 3;
 
-void AddSourceContext(const TCodeEditor& source, int line, TReplaceTexts& texts) {
+// `fileLines`: the file's number of each source line, when the source is a part of a file.
+void AddSourceContext(const TCodeEditor& source, int line, const std::vector<int>& fileLines,
+                      TReplaceTexts& texts) {
     const int asked = line - 1;
     const int first = std::max(0, asked - kContextLines);
     const int last = std::min(source.lines() - 1, asked + kContextLines);
@@ -32,6 +34,10 @@ void AddSourceContext(const TCodeEditor& source, int line, TReplaceTexts& texts)
         texts.context += text;
     }
     texts.firstLine = first + 1;
+    for (int at = first; !fileLines.empty() && at <= last; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        texts.lineNumbers.push_back(index < fileLines.size() ? fileLines[index] : 0);
+    }
     texts.askedIndex = asked - first;
 }
 
@@ -63,6 +69,9 @@ void TRunSession::ClearReport() {
     for (const QString& warning : warnings_) {
         AddWindowEntry(warning, ReportLevel::Warning);
     }
+    for (const ReportEntry& finding : part_.findings) {
+        AddFileEntry(finding);
+    }
 }
 
 void TRunSession::BeginRun() {
@@ -73,7 +82,19 @@ void TRunSession::EndRun() {
     views_.report.Release();
 }
 
+// A line of a part's text is reported as the file's line.
 void TRunSession::AddReportEntry(const ReportEntry& entry) {
+    const std::vector<int>& lines = part_.fileLines;
+    if (entry.line > 0 && static_cast<std::size_t>(entry.line) <= lines.size()) {
+        ReportEntry inFile = entry;
+        inFile.line = lines[static_cast<std::size_t>(entry.line - 1)];
+        AddFileEntry(inFile);
+        return;
+    }
+    AddFileEntry(entry);
+}
+
+void TRunSession::AddFileEntry(const ReportEntry& entry) {
     summary_.Count(entry.level);
     views_.report.Add({FromRun(entry.message), entry.line, ReportTime(), entry.level});
     views_.alert.EntryAdded(entry.level);
@@ -128,7 +149,7 @@ void TRunSession::AskReplace(const ReplaceQuestion& question, AnswerReply reply)
                         .showDelete = question.showDelete,
                         .selectReplace = question.selectReplace};
     if (IsSourceLine(question.line)) {
-        AddSourceContext(views_.source, question.line, texts);
+        AddSourceContext(views_.source, question.line, part_.fileLines, texts);
         views_.source.MarkAskedLine(question.line);
     }
     asked_ = true;

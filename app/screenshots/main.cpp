@@ -1,10 +1,12 @@
 // Drives the program's own windows on an example thread and saves a picture of each tab: the
-// source is opened, "Преобразовать" pressed, every question answered with OK. In English (`en`)
-// the pictures' names end in "-en".
-// Usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR [ru|en] (run from the folder with the
-// builder files)
+// source is opened, "Преобразовать" pressed, every question answered with OK. Then a whole
+// script: one of its threads chosen in the list of entry points and converted ("entries"). In
+// English (`en`) the pictures' names end in "-en".
+// Usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR [ru|en] [WHOLE_SCRIPT ENTRY] (run from the
+// folder with the builder files)
 #include "boxes/UnitDialogCreateThread.h"
 #include "editor/CodeEditor.h"
+#include "entries/EntryView.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
 #include "tabs/ConversionTab.h"
@@ -33,17 +35,34 @@ void Save(QWidget& widget, const QString& path) {
     }
 }
 
+// Opens the whole script, chooses the entry point and converts it.
+void ShowEntry(scrivane::TForm1& form, const QString& path, const QString& label) {
+    form.PageControl1->setCurrentIndex(0);
+    form.OpenSourceFile(path);
+    const std::vector<scrivane::EntryRow>& rows = form.Entries->Current()->Rows();
+    for (std::size_t entry = 0; entry < rows.size(); ++entry) {
+        if (rows[entry].label == label) {
+            form.Entries->Choose(static_cast<int>(entry));
+        }
+    }
+    form.TabOptimize->BtnOptimize->click();
+    while (form.Running()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() < 3 || args.size() > 4) {
-        std::fprintf(stderr, "usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR [ru|en]\n");
+    if (args.size() < 3 || args.size() > 6 || args.size() == 5) {
+        std::fprintf(stderr, "usage: scrivane-screenshots THREAD_FILE OUTPUT_DIR [ru|en] "
+                             "[WHOLE_SCRIPT ENTRY]\n");
         return 2;
     }
     const QDir out(args[2]);
-    const bool english = args.size() == 4 && args[3] == QLatin1String("en");
+    const bool english = args.size() >= 4 && args[3] == QLatin1String("en");
     const QString suffix = english ? QStringLiteral("-en.png") : QStringLiteral(".png");
     scrivane::InitialiseApplication(application, english ? scrivane::TextLanguage::English
                                                          : scrivane::TextLanguage::Russian);
@@ -81,6 +100,10 @@ int main(int argc, char* argv[]) {
     for (int tab = 0; tab < 4; ++tab) {
         form.PageControl1->setCurrentIndex(tab);
         Save(form, out.filePath(QString::fromLatin1(kNames[tab]) + suffix));
+    }
+    if (args.size() == 6) {
+        ShowEntry(form, args[4], args[5]);
+        Save(form, out.filePath(QStringLiteral("entries") + suffix));
     }
     return 0;
 }

@@ -10,6 +10,18 @@
 #include <QApplication>
 
 namespace scrivane {
+namespace {
+
+// The forms were laid out for MS Sans Serif at 11 pixels. Windows and Wine have it as a bitmap
+// face with Cyrillic only on Russian systems; Tahoma, drawn to its measures, is on every Windows
+// and in Wine's fonts, with Cyrillic. Where it is missing, the free faces stand in.
+#ifdef Q_OS_WIN
+constexpr const char* kFormsFont = "Tahoma";
+#else
+constexpr const char* kFormsFont = "MS Sans Serif";
+#endif
+
+} // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form2"));
@@ -33,11 +45,11 @@ void InitialiseApplication(QApplication& application, TextLanguage language) {
     QApplication::setWindowIcon(ApplicationIcon());
     // The forms were laid out for these Windows fonts; the nearest free faces stand in.
     QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
+        QString::fromLatin1(kFormsFont),
         {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
                                                                QStringLiteral("DejaVu Sans Mono")});
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(kFormsFont));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -1,6 +1,8 @@
 #include "tabs/ConversionTab.h"
 
 #include "editor/FindBar.h"
+#include "entries/EntryBanner.h"
+#include "entries/EntryList.h"
 #include "tabs/SnapSplitter.h"
 
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -124,7 +127,25 @@ QWidget* TConversionTab::MakeSourcePanel(TSannyHighlighter& highlighter) {
     ToolButton1->setFocusPolicy(Qt::TabFocus);
     ToolBar1->addWidget(ToolButton1);
     ShowBuilderReach({});
+    AddEntryList(*panel);
     return panel;
+}
+
+// The list of a whole file's entry points at the editor's left, the banner of a shown one above.
+void TConversionTab::AddEntryList(QWidget& panel) {
+    EntryList1 = new TEntryList(&panel);
+    EntryBanner1 = new TEntryBanner(&panel);
+    auto* beside = new QSplitter(Qt::Horizontal, &panel);
+    beside->setObjectName(QStringLiteral("SplitterEntries"));
+    beside->setChildrenCollapsible(false);
+    auto* layout = qobject_cast<QVBoxLayout*>(panel.layout());
+    layout->removeWidget(SynEdit1);
+    beside->addWidget(EntryList1);
+    beside->addWidget(SynEdit1);
+    beside->setStretchFactor(1, 1);
+    beside->setSizes({190, 400});
+    layout->insertWidget(1, EntryBanner1);
+    layout->addWidget(beside, 1);
 }
 
 QWidget* TConversionTab::MakeResultPanel(TSannyHighlighter& highlighter) {

@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace scrivane {
 
+class TEntryBanner;
+class TEntryList;
 class TFindBar;
 class TSnapSplitter;
 
@@ -47,6 +49,9 @@ public:
     QToolButton* ToolButton1;
     QMenu* DropdownMenu;
     TCodeEditor* SynEdit1;
+    // Beside the source editor: a whole file's entry points; above it, the shown one's origin.
+    TEntryList* EntryList1;
+    TEntryBanner* EntryBanner1;
     QPushButton* Button1;
     QPushButton* Button4;
     QPushButton* BtnCopyInSB;
@@ -62,6 +67,7 @@ public:
 
 private:
     QWidget* MakeSourcePanel(TSannyHighlighter& highlighter);
+    void AddEntryList(QWidget& panel);
     QWidget* MakeResultPanel(TSannyHighlighter& highlighter);
     QWidget* MakeBottomStrip();
 };

@@ -298,6 +298,10 @@ Open it anyway?</translation>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Показанная часть файла изменена вручную, а сам файл этих изменений не получит. Сохранить её в отдельный файл?</source>
+        <translation>The part of the file shown has been edited by hand, and the file itself will not get these edits. Save it to a file of its own?</translation>
+    </message>
 </context>
 <context>
     <name>WindowKeys</name>
@@ -509,6 +513,93 @@ Open it anyway?</translation>
     <message>
         <source>Выделить всё</source>
         <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TEntryBanner</name>
+    <message numerus="yes">
+        <source>%Ln строка из %1</source>
+        <extracomment>%n: lines of the shown part; %1: lines of the whole file</extracomment>
+        <translation>
+            <numerusform>%Ln line of %1</numerusform>
+            <numerusform>%Ln lines of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln строки из %1</source>
+        <extracomment>%n: lines of the shown part; %1: lines of the whole file</extracomment>
+        <translation>
+            <numerusform>%Ln line of %1</numerusform>
+            <numerusform>%Ln lines of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln строк из %1</source>
+        <extracomment>%n: lines of the shown part; %1: lines of the whole file</extracomment>
+        <translation>
+            <numerusform>%Ln line of %1</numerusform>
+            <numerusform>%Ln lines of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>исходного кода</source>
+        <translation>the source</translation>
+    </message>
+    <message>
+        <source>%1 %2 из %3: %4</source>
+        <extracomment>%1: kind (&quot;Поток&quot;); %2: label; %3: file name; %4: &quot;13 строк из 24 615&quot;</extracomment>
+        <translation>%1 %2 from %3: %4</translation>
+    </message>
+    <message>
+        <source>Весь файл</source>
+        <translation>Whole file</translation>
+    </message>
+    <message>
+        <source>Вернуться к исходному коду всего файла</source>
+        <translation>Go back to the source of the whole file</translation>
+    </message>
+</context>
+<context>
+    <name>scrivane::TEntryList</name>
+    <message>
+        <source>Начало</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Поток</source>
+        <translation>Thread</translation>
+    </message>
+    <message>
+        <source>Миссия</source>
+        <translation>Mission</translation>
+    </message>
+    <message>
+        <source>Скрипт</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Найти поток или миссию</source>
+        <translation>Find a thread or mission</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Метка</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Строк</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Есть замечания: общие с другими глобальные переменные, запускаемые потоки или метки, которых нет в исходном коде</source>
+        <translation>Has findings: globals shared with others, threads it starts or labels the source does not define</translation>
     </message>
 </context>
 <context>

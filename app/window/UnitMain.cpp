@@ -7,6 +7,7 @@
 #include "changes/LinkedLines.h"
 #include "editor/CodeEditor.h"
 #include "editor/EditorContextMenu.h"
+#include "entries/EntryView.h"
 #include "files/FileCommands.h"
 #include "files/MissingTablesNotice.h"
 #include "files/RecentFiles.h"
@@ -61,6 +62,9 @@ TForm1::TForm1(QWidget* parent, TStartSettings start)
     Freshness = new TResultFreshness(*SynEdit1(), *TabOptimize->ResultOutdated, this);
     Marks = new TChangeMarks(*SynEdit1(), *SynEdit2(), lineIndex_, this);
     Links = new TLinkedLines(*SynEdit1(), *SynEdit2(), lineIndex_, this);
+    Entries = new TEntryView(
+        *SynEdit1(), *TabOptimize->EntryList1, *TabOptimize->EntryBanner1,
+        [this] { return SaveShownEntry(); }, this);
     TabOptimize->ChLinkLines->setChecked(settings_.Get(remembered::kLinkLines));
     Links->SetOn(settings_.Get(remembered::kLinkLines));
     SynEdit1()->SetZoom(settings_.Get(remembered::kEditorZoom));
@@ -152,6 +156,7 @@ void TForm1::ConnectHandlers() {
 void TForm1::FormCreate() {
     PageControl1->setCurrentIndex(kTabOptimize);
     LoadBuilderTables();
+    Entries->WholeTextReplaced(tables_, {});
 }
 
 // The window's own warnings head the run's report: the builder's files that are missing, and
@@ -169,8 +174,10 @@ void TForm1::BtnOptimizeClick() {
         warnings.append(SourceLookText(look));
     }
     TabOptimize->ShowStatus(tr("Преобразование..."));
-    session_->Start(TabOptions->Options(SynEdit1()->FileFormat().encoding), tables_,
-                    std::move(warnings));
+    const RunOptions options = TabOptions->Options(SynEdit1()->FileFormat().encoding);
+    runResultName_ = Entries->ResultFileName();
+    session_->Start(options, tables_, std::move(warnings),
+                    {Entries->Findings(options.language), Entries->FileLines()});
 }
 
 void TForm1::BtnStopClick() {
@@ -191,6 +198,10 @@ void TForm1::RunStateChanged(RunState state) {
         resultSide->setEnabled(state != RunState::Delivering);
     }
     TabOptions->SetBuilderFolderEnabled(idle);
+    Entries->SetEnabled(idle);
+    if (state == RunState::Delivering) {
+        resultName_ = runResultName_;
+    }
 }
 
 void TForm1::RunFinished(const QString& status, const QString& error) {
@@ -233,6 +244,7 @@ void TForm1::OpenInto(TCodeEditor& editor) {
             return;
         }
         LoadFileInto(editor, path);
+        resultName_.clear();
         resultFile_ = path;
         Freshness->ResultReplaced();
     });
@@ -249,7 +261,12 @@ void TForm1::LoadSource(const QString& path) {
         return;
     }
     SetFileText(*SynEdit1(), bytes);
+    SourceTextReplaced(path);
+}
+
+void TForm1::SourceTextReplaced(const QString& path) {
     SourceFileNamed(path);
+    Entries->WholeTextReplaced(tables_, QFileInfo(path).fileName());
     // The last run's line speaks of another source.
     TabOptimize->ShowStatus({});
 }
@@ -311,7 +328,16 @@ void TForm1::RecentFileClick(const QString& path) {
     }
 }
 
+bool TForm1::SaveShownEntry() {
+    return SaveFrom(*SynEdit1());
+}
+
+// While an entry point is shown, the whole file waiting aside is what a new text would replace:
+// the shown text's edits are settled on the way back to it.
 bool TForm1::MayReplaceText(TCodeEditor& editor) {
+    if (&editor == SynEdit1() && !Entries->ShowWhole()) {
+        return false;
+    }
     const EditorSide side = &editor == SynEdit1() ? EditorSide::Source : EditorSide::Result;
     // Saved as Ctrl+S saves: to the side's own file when it has one.
     return SettleEdits(this, editor, side,
@@ -327,8 +353,9 @@ void TForm1::Button1Click() {
 void TForm1::Button3Click() {
     SaveFrom(*SynEdit1());
 }
+// The result of an entry point is offered as LABEL.cs or LABEL.cm.
 void TForm1::Button4Click() {
-    SaveFrom(*SynEdit2());
+    SaveFrom(*SynEdit2(), resultName_.isEmpty() ? QString() : ResultFileToPropose());
 }
 
 void TForm1::SynEdit1DropFiles(const QStringList& paths) {
@@ -408,7 +435,7 @@ void TForm1::StepToImportant(bool forward) {
 
 void TForm1::ShowSourceLine(int line) {
     PageControl1->setCurrentIndex(kTabOptimize);
-    SynEdit1()->ShowLine(line);
+    SynEdit1()->ShowLine(Entries->EditorLineOf(line));
     SynEdit1()->setFocus(Qt::OtherFocusReason);
 }
 

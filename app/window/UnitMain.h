@@ -22,6 +22,7 @@ class TChangeMarks;
 class TCodeEditor;
 class TConversionTab;
 class TDialogCreateThread;
+class TEntryView;
 class TEditorContextMenu;
 class TFileCommands;
 class TFormAbout;
@@ -65,6 +66,8 @@ public:
     TResultFreshness* Freshness;
     TChangeMarks* Marks;
     TLinkedLines* Links;
+    // What the source editor shows of a whole file: all of it or one entry point.
+    TEntryView* Entries;
     std::unique_ptr<TFileCommands> Files;
 
     [[nodiscard]] TCodeEditor* SynEdit1() const;
@@ -133,6 +136,14 @@ private:
     // The source editor's text now belongs to `path` ("" for none): the title says so and the
     // file heads the recent files.
     void SourceFileNamed(const QString& path);
+    // The source editor holds a whole file's text again, named `path` ("" for none).
+    void SourceTextReplaced(const QString& path);
+    // The file a result not yet saved is offered as: LABEL.cs or LABEL.cm for an entry point's,
+    // beside the source file when there is one; otherwise as ResultFileBeside says.
+    [[nodiscard]] QString ResultFileToPropose() const;
+    // Saves the entry point the source editor shows to a file of its own; the whole file keeps
+    // its name.
+    bool SaveShownEntry();
     void UpdateTitle();
     // Both editors' gutters follow "Нумерация".
     void ShowNumbering();
@@ -172,6 +183,10 @@ private:
     // "Копировать в SB" chose to convert first: the run's result goes to the builder.
     bool handOverAfterRun_ = false;
     bool closeAfterRun_ = false;
+    // The name the result of the entry point a run converts is saved under, and the delivered
+    // result's; empty for a whole source.
+    QString runResultName_;
+    QString resultName_;
     // The delivered result's line map, which the session fills.
     TLineMapIndex lineIndex_;
     std::unique_ptr<TRunSession> session_;

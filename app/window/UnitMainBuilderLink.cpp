@@ -116,7 +116,7 @@ void TForm1::TakeBuilderTab(const BuilderAnswer& answer) {
     }
     SynEdit1()->SetFileFormat(TextFileFormat{});
     SynEdit1()->SetPlainText(EditorTextFromBuilder(answer.tabText));
-    SourceFileNamed({});
+    SourceTextReplaced({});
     ShowBuilderAnswer(answer, false);
 }
 

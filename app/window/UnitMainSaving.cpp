@@ -3,11 +3,13 @@
 // buttons always ask.
 #include "boxes/ErrorBox.h"
 #include "editor/CodeEditor.h"
+#include "entries/EntryView.h"
 #include "files/FileCommands.h"
 #include "files/ResultName.h"
 #include "tabs/ConversionTab.h"
 #include "window/UnitMain.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -22,7 +24,8 @@ void TForm1::SaveSideKey(bool resultSide, bool askName) {
 
 bool TForm1::SaveSide(bool resultSide, bool askName) {
     TCodeEditor& editor = resultSide ? *SynEdit2() : *SynEdit1();
-    const QString known = resultSide ? resultFile_ : sourceFile_;
+    // An entry point shown in the source editor is not the source file's text.
+    const QString known = resultSide ? resultFile_ : Entries->Shown() ? QString() : sourceFile_;
     if (!askName && !known.isEmpty()) {
         bool saved = false;
         RunCommand(this, [this, &editor, &known, &saved] {
@@ -31,12 +34,17 @@ bool TForm1::SaveSide(bool resultSide, bool askName) {
         });
         return saved;
     }
-    const QString proposed =
-        resultSide && known.isEmpty()
-            ? ResultFileBeside(sourceFile_,
-                               session_ ? session_->DeliveredType() : ScriptType::Thread)
-            : known;
+    const QString proposed = resultSide && known.isEmpty() ? ResultFileToPropose() : known;
     return SaveFrom(editor, proposed);
+}
+
+QString TForm1::ResultFileToPropose() const {
+    if (resultName_.isEmpty()) {
+        return ResultFileBeside(sourceFile_,
+                                session_ ? session_->DeliveredType() : ScriptType::Thread);
+    }
+    return sourceFile_.isEmpty() ? resultName_
+                                 : QFileInfo(sourceFile_).absoluteDir().filePath(resultName_);
 }
 
 bool TForm1::SaveFrom(TCodeEditor& editor, const QString& proposed) {
@@ -53,10 +61,10 @@ bool TForm1::SaveFrom(TCodeEditor& editor, const QString& proposed) {
 
 void TForm1::SaveEditor(TCodeEditor& editor, const QString& path) {
     SaveEditorTo(editor, path);
-    if (&editor == SynEdit1()) {
-        SourceFileNamed(path);
-    } else {
+    if (&editor == SynEdit2()) {
         resultFile_ = path;
+    } else if (!Entries->Shown()) {
+        SourceFileNamed(path);
     }
     //: %1: the name of the file saved, without its folder
     TabOptimize->ShowStatus(tr("Сохранено: %1").arg(QFileInfo(path).fileName()));

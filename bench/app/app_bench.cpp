@@ -9,13 +9,17 @@
 //  * convert 3 MB with the first question answered for all;
 //  * the longest time without an event-loop turn while 50 MB convert;
 //  * for the runs of 100,000 lines and of 50 MB, the peak resident memory from the click to the
-//    result shown, and how far it rose above what the process held at the click.
+//    result shown, and how far it rose above what the process held at the click;
+//  * open a 56 MB whole script with its list of entry points, choose its largest thread and its
+//    top, each until painted, and go back to the whole file.
 // Usage: QT_QPA_PLATFORM=offscreen app_bench  (from any folder)
 #include "EngineScript.h"
 #include "FindByName.h"
+#include "WholeScript.h"
 #include "boxes/UnitDialogCreateThread.h"
 #include "changes/ChangeMarks.h"
 #include "editor/CodeEditor.h"
+#include "entries/EntryView.h"
 #include "files/FileCommands.h"
 #include "startup/AppStartup.h"
 #include "tabs/ReportModel.h"
@@ -170,6 +174,7 @@ void EditHugeFile(TForm1& form, const QString& path) {
     std::printf("show its middle line until painted: %.1f ms\n", Ms(clock));
     constexpr int kKeys = 50;
     std::vector<double> times;
+    times.reserve(kKeys);
     for (int i = 0; i < kKeys; ++i) {
         times.push_back(PressUntilPainted(editor, i % 20 == 19 ? Qt::Key_Return : Qt::Key_A));
     }
@@ -295,6 +300,55 @@ void ApplyToAllFromFirstQuestion(TForm1& form, TDialogCreateThread& dialog, int 
                 script.size() >> 20, total, questions);
 }
 
+// A 56 MB whole script opened as a file, so that its entry points are listed; then the largest
+// thread and the top chosen, and the way back, each until the editor is painted.
+void ChooseInAHugeWholeScript(TForm1& form, const QString& path) {
+    constexpr std::size_t kBytes = std::size_t{56} << 20;
+    constexpr std::size_t kTrialLines = 100000;
+    const std::size_t trialBytes = bench::MakeWholeScript(kTrialLines).size();
+    std::string script = bench::MakeWholeScript(kTrialLines * kBytes / trialBytes);
+    const auto size = static_cast<qint64>(script.size());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script.data(), size) != size) {
+        return;
+    }
+    file.close();
+    script = {};
+    TCodeEditor& editor = *SourceEditor(form);
+    TEntryView& entries = *Find<TEntryView>(form, "Entries");
+    QElapsedTimer clock;
+    clock.start();
+    form.OpenSourceFile(path);
+    editor.viewport()->repaint();
+    const TSourceOutline& outline = *entries.Current();
+    std::printf("open a %lld MB whole script with its %zu entry points until painted: %.1f ms\n",
+                static_cast<long long>(size >> 20), outline.Rows().size(), Ms(clock));
+    int largest = 1;
+    for (std::size_t entry = 1; entry < outline.Rows().size(); ++entry) {
+        if (outline.Rows()[entry].kind == EntryKind::Thread &&
+            outline.Rows()[entry].lines > outline.Rows()[static_cast<std::size_t>(largest)].lines) {
+            largest = static_cast<int>(entry);
+        }
+    }
+    clock.restart();
+    const std::size_t textBytes = outline.EditorText(static_cast<std::size_t>(largest)).size();
+    std::printf("the editor text of %s alone (%zu bytes): %.1f ms\n",
+                qPrintable(outline.Rows()[static_cast<std::size_t>(largest)].label), textBytes,
+                Ms(clock));
+    for (const int entry : {largest, 0}) {
+        clock.restart();
+        entries.Choose(entry);
+        editor.viewport()->repaint();
+        std::printf("choose %s (%d lines) until painted: %.1f ms\n",
+                    qPrintable(outline.Rows()[static_cast<std::size_t>(entry)].label),
+                    outline.Rows()[static_cast<std::size_t>(entry)].lines, Ms(clock));
+    }
+    clock.restart();
+    entries.ShowWhole();
+    editor.viewport()->repaint();
+    std::printf("back to the whole file until painted: %.1f ms\n", Ms(clock));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -327,5 +381,6 @@ int main(int argc, char* argv[]) {
     TypeInAMarkedResult(form, *windows.DialogCreateThread);
     LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "first run");
     LongestStallDuringRun(form, *windows.DialogCreateThread, 50, "replacing a result");
+    ChooseInAHugeWholeScript(form, dir.filePath(QStringLiteral("whole.txt")));
     return 0;
 }

@@ -46,6 +46,13 @@ QString FullPath(const QString& name) {
     return QDir::toNativeSeparators(QDir::current().absoluteFilePath(name));
 }
 
+// The system's own words for a file that is not there, which the box quotes.
+QString MissingFileReason() {
+    QFile absent(FullPath(QStringLiteral("absent")));
+    static_cast<void>(absent.open(QIODevice::ReadOnly));
+    return absent.errorString();
+}
+
 // Starts the windows, closing every box met on the way; returns the boxes' texts.
 TApplicationWindows Start(TStartSettings start, QStringList* boxes = nullptr) {
     ModalAnswerer answerer([boxes](QWidget* w) {
@@ -104,8 +111,9 @@ private slots:
             QVERIFY2(lines.back().contains(QStringLiteral("\"Настройки\"")),
                      qPrintable(lines.back()));
             for (int i = 0; i < missing.size(); ++i) {
-                QCOMPARE(lines[i], "Cannot open file \"" + FullPath(missing[i]) +
-                                       "\". No such file or directory.");
+                const QString expected =
+                    "Cannot open file \"" + FullPath(missing[i]) + "\". " + MissingFileReason();
+                QVERIFY2(lines[i].startsWith(expected), qPrintable(lines[i]));
             }
         }
         QCOMPARE(windows.Form1->Tables().KeywordTable().empty(), missing.contains(kKeywords));
@@ -190,8 +198,8 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::newRow("file only") << QStringList{"a.txt"} << "a.txt" << QString();
         QTest::newRow("folder and file")
-            << QStringList{"--builder-dir", "/opt/sb", "a.txt"} << "a.txt"
-            << "/opt/sb";
+            << QStringList{"--builder-dir", QDir::rootPath() + "opt/sb", "a.txt"} << "a.txt"
+            << QDir::rootPath() + "opt/sb";
         QTest::newRow("relative folder") << QStringList{"--builder-dir=sb"} << QString() << "sb";
     }
     void BuilderDirArgument() {
@@ -204,7 +212,9 @@ private slots:
         const TStartArguments parsed = ReadStartArguments(parser);
         QCOMPARE(parsed.file, file);
         QCOMPARE(parsed.builderFolder.value_or(QString()),
-                 folder.isEmpty() ? folder : QDir::current().absoluteFilePath(folder));
+                 folder.isEmpty()
+                     ? folder
+                     : QDir::toNativeSeparators(QDir::current().absoluteFilePath(folder)));
     }
 
     void BuilderDirIsForThisStartOnly() {

@@ -4,6 +4,7 @@
 
 #include <QInputMethodQueryEvent>
 #include <QTest>
+#include <cstdint>
 #include <functional>
 
 using namespace scrivane;
@@ -131,7 +132,7 @@ private slots:
         // A quote before the brace of the line above the view: that line leaves no comment.
         edit([](TCodeEditor& editor) {
             const long at = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 5099UL);
-            editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(at),
+            editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<std::uintptr_t>(at),
                                  "'");
         });
         compareFrom(5100);

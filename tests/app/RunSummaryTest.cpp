@@ -31,9 +31,9 @@ private slots:
         using enum Step;
         const QString counts = QStringLiteral(": предупреждений — 0, важных сообщений — 0");
         const QString kept = QStringLiteral("; результат остался прежним");
-        QTest::newRow("no question") << std::vector<Timed>{{Wait, 10}}
-                                     << "Преобразовано за 0,01 с" + counts
-                                     << "Преобразование остановлено через 0,01 с" + kept;
+        QTest::newRow("no question")
+            << std::vector<Timed>{{Wait, 10}} << "Преобразовано за 0,01 с" + counts
+            << "Преобразование остановлено через 0,01 с" + kept;
         QTest::newRow("one question")
             << std::vector<Timed>{{Wait, 4}, {Open, 0}, {Close, 8300}, {Wait, 6}}
             << "Преобразовано за 0,01 с (вопросы — 8,30 с)" + counts

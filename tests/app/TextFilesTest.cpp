@@ -130,7 +130,9 @@ private slots:
             QFAIL("saved into a missing folder");
         } catch (const ECommandError& error) {
             const QString text = QString::fromUtf8(error.what());
-            QVERIFY2(text.startsWith("Cannot create file \"" + path + "\". "), qPrintable(text));
+            QVERIFY2(
+                text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(path) + "\". "),
+                qPrintable(text));
         }
     }
 
@@ -142,7 +144,9 @@ private slots:
                 QFAIL("opened what cannot be opened");
             } catch (const ECommandError& error) {
                 const QString text = QString::fromUtf8(error.what());
-                QVERIFY2(text.startsWith("Cannot open file \"" + path + "\". "), qPrintable(text));
+                QVERIFY2(text.startsWith("Cannot open file \"" + QDir::toNativeSeparators(path) +
+                                         "\". "),
+                         qPrintable(text));
             }
             QCOMPARE(editor_->text(), QString("kept"));
         }

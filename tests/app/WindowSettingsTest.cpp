@@ -66,7 +66,8 @@ private slots:
             settings.Set(remembered::kLanguage, LanguageChoice::English);
             settings.Set(remembered::kResultShare, std::optional(0.375));
         }
-        QCOMPARE(ReadBytes(path_), kEarlierFile);
+        // The settings file has the platform's line ends: CR LF on Windows.
+        QCOMPARE(ReadBytes(path_).replace("\r\n", "\n"), kEarlierFile);
     }
 
     // Nothing remembered yet, no store at all, or a value that cannot be read: the defaults.

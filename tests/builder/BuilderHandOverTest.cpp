@@ -85,7 +85,10 @@ TEST_F(WithApplication, EditorTextReachesTheClipboardWithCrLfBetweenItsLines) {
 }
 
 TEST_F(WithApplication, MenuIsRebuiltOnEveryOpening) {
-    AddBuilder(fake_, {"main.txt", "Миссия.txt", "a&b"});
+    // The builder's captions come in the system's 8-bit code page, Windows-1251 on a Russian
+    // Windows and UTF-8 through the bridge on Linux.
+    AddBuilder(fake_,
+               {"main.txt", QStringLiteral("Миссия.txt").toLocal8Bit().toStdString(), "a&b"});
     QMenu menu;
     menu.addAction(QStringLiteral("left over"));
     RebuildBuilderTabMenu(menu, BuilderTabCaptions(fake_), [](int) {});
