@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Qt for the window on Windows: cross-builds the smallest qtbase the window and its tests need
 # (Core, Gui, Widgets, PrintSupport, Test, the qwindows platform plugin and the Windows styles)
-# and QScintilla with mingw-w64 from Debian's own source packages, using Debian's host Qt tools. Installs them into a
-# cache folder outside the clone, named by this script's content and the toolchain file's, so
-# that a second run takes seconds. Prints the folder on its last line.
+# and QScintilla with mingw-w64 from Debian's own source packages, using Debian's host Qt tools.
+# Installs them into a cache folder outside the clone, named by this script's content and the
+# toolchain files', so that a second run takes seconds. Prints the folder on its last line.
 # Usage: scripts/build-windows-qt.sh [JOBS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${1:-$(nproc)}"
 toolchain="$root/cmake/mingw-w64-qt.cmake"
-key="$(cat "$0" "$toolchain" | sha256sum | cut -c1-16)"
+key="$(cat "$0" "$toolchain" "$root/cmake/mingw-w64-common.cmake" | sha256sum | cut -c1-16)"
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/scrivane"
 prefix="$cache_root/windows-qt-$key"
 

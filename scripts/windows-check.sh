@@ -83,7 +83,7 @@ echo "windows-check: the tests took $((SECONDS - tests_started)) s under Wine"
 wait_window() {
     local id
     for _ in $(seq 600); do
-        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)"
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)"
         [ -z "$id" ] || { echo "$id"; return 0; }
         sleep 0.1
     done
