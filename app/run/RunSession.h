@@ -14,12 +14,14 @@
 // A question highlights the line it asks about without selecting it, and once it is answered or
 // withdrawn the keyboard focus goes back to the widget that had it when the run started, again
 // at the run's end when that widget was off meanwhile: keys pressed on through the questions
-// never reach a selection that they would replace.
+// never reach a selection that they would replace, and an Enter a moment after an answer or
+// after the run's end is not typed into the source (TAnswerKeyGuard).
 #pragma once
 
 #include "ConversionHost.h"
 #include "ReferenceTables.h"
 #include "changes/ResultFreshness.h"
+#include "run/AnswerKeyGuard.h"
 #include "run/BackgroundRun.h"
 #include "run/RunSummary.h"
 
@@ -156,6 +158,7 @@ private:
     // Where the keyboard was when the run started, and whether a question of the run took it.
     QPointer<QWidget> focusBefore_;
     bool asked_ = false;
+    TAnswerKeyGuard* answerKeys_;
     TSourcePart part_;
     // The open question's wait for the dialog's answer.
     QMetaObject::Connection question_;

@@ -179,6 +179,7 @@ void TRunSession::WithdrawQuestion() {
 void TRunSession::QuestionDone() {
     views_.source.ClearAskedLine();
     RestoreFocus();
+    answerKeys_->Arm();
 }
 
 // A widget that is off now (the convert button during the run) gets the focus at the run's end.

@@ -5,6 +5,7 @@
 #include "RandomActions.h"
 #include "boxes/UnitDialogCreateThread.h"
 #include "editor/CodeEditor.h"
+#include "run/AnswerKeyGuard.h"
 #include "text/TextCodec.h"
 #include "window/UnitMain.h"
 
@@ -160,12 +161,22 @@ void RandomSession::SettleRun() {
             // A box queued as the run ended still gets its turn.
             QTest::qWait(10);
             if (settled()) {
+                if (counts_.questions != questionsSettled_) {
+                    questionsSettled_ = counts_.questions;
+                    sinceAnswer_.start();
+                }
                 return;
             }
         }
         QTest::qWait(5);
     }
     Fail(QStringLiteral("the run did not end within a minute"));
+}
+
+void RandomSession::WaitOutAnswerKeys() {
+    while (sinceAnswer_.isValid() && sinceAnswer_.elapsed() <= TAnswerKeyGuard::kAnswerKeysMs) {
+        QTest::qWait(10);
+    }
 }
 
 void RandomSession::RecreateWindows() {
@@ -250,6 +261,7 @@ void RandomSession::AnswerReplace(TDialogCreateThread& dialog) {
         return;
     }
     ++counts_.questions;
+    sinceAnswer_.start();
     const bool missionStart = !dialog.RdDelete->isVisible();
     const QString proposed = dialog.EdCleoScriptName->text();
     const bool planned = !plan_.questionStops.empty();

@@ -11,6 +11,7 @@
 #include "changes/ResultFreshness.h"
 #include "startup/AppStartup.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <deque>
 #include <filesystem>
@@ -109,6 +110,8 @@ public:
     void Activate();
     // Lets events through until a run has ended and no modal window is left, or fails.
     void SettleRun();
+    // Until the window takes an Enter in the source for one meant for a question no more.
+    void WaitOutAnswerKeys();
     void RecreateWindows();
     // Whether a run was stopped from the question.
     [[nodiscard]] bool RunStopped() const { return runStopped_; }
@@ -136,5 +139,8 @@ private:
     QString failure_;
     QStringList log_;
     SessionCounts counts_;
+    // Since the last question was answered, or the run that asked it ended.
+    QElapsedTimer sinceAnswer_;
+    int questionsSettled_ = 0;
     std::unique_ptr<ModalAnswerer> answerer_;
 };

@@ -200,8 +200,9 @@ private slots:
 
     // Answering never changes the source: the asked line is highlighted, not selected, and once
     // the question has closed the keyboard is back where it was when the run started. Enters
-    // pressed on after each answer, as through a row of questions, find no selection to replace;
-    // after a click on "Преобразовать" they reach the button, which takes no Enter.
+    // pressed on after each answer, as through a row of questions, find no selection to replace
+    // and type no line end into the source; after a click on "Преобразовать" they reach the
+    // button, which takes no Enter.
     void EntersAfterAnswersLeaveTheSource_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("byKey");
@@ -276,14 +277,9 @@ private slots:
         QCOMPARE(source.AskedLine(), -1);
         QCOMPARE(form.focusWidget(), &starter);
         QVERIFY(!source.hasSelectedText());
-        // In the source the Enters after the run's end break the caret's line; no line is lost.
-        QString text = source.text();
-        if (byKey) {
-            QCOMPARE(text.remove('\n'), QString(kThreadsAndMission).remove('\n'));
-        } else {
-            QCOMPARE(text, QString(kThreadsAndMission));
-            QVERIFY(!source.isModified());
-        }
+        // The Enters a moment after an answer are taken for more answers, also in the source.
+        QCOMPARE(source.text(), QString(kThreadsAndMission));
+        QVERIFY(!source.isModified());
     }
 
     // After each run the status line says how it ended.

@@ -1,0 +1,32 @@
+// Keeps the Enters meant for a question out of the source. A person answers a row of questions
+// with Enter and often presses it once more than there were questions; the keyboard is back in
+// the source editor by then, where that Enter would break the caret's line.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QWidget;
+
+namespace scrivane {
+
+class TAnswerKeyGuard : public QObject {
+public:
+    // Long enough for the Enters of a hand going on through the questions, short enough that a
+    // person who means to type has not started yet.
+    static constexpr qint64 kAnswerKeysMs = 1000;
+
+    TAnswerKeyGuard(QWidget& editor, QObject* parent);
+
+    // A question was answered or its run ended after one: Enters that reach the editor within
+    // a moment are taken for more answers, and dropped.
+    void Arm();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QElapsedTimer armed_;
+};
+
+} // namespace scrivane
