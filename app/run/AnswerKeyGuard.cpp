@@ -6,10 +6,13 @@
 
 namespace scrivane {
 
-TAnswerKeyGuard::TAnswerKeyGuard(QWidget& editor, QObject* parent) : QObject(parent) {
-    editor.installEventFilter(this);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(&editor)) {
-        area->viewport()->installEventFilter(this);
+TAnswerKeyGuard::TAnswerKeyGuard(std::initializer_list<QWidget*> editors, QObject* parent)
+    : QObject(parent) {
+    for (QWidget* editor : editors) {
+        editor->installEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(editor)) {
+            area->viewport()->installEventFilter(this);
+        }
     }
 }
 

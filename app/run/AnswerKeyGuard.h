@@ -1,10 +1,11 @@
-// Keeps the Enters meant for a question out of the source. A person answers a row of questions
+// Keeps the Enters meant for a question out of the editors. A person answers a row of questions
 // with Enter and often presses it once more than there were questions; the keyboard is back in
-// the source editor by then, where that Enter would break the caret's line.
+// an editor by then, where that Enter would break the caret's line.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <initializer_list>
 
 class QWidget;
 
@@ -16,9 +17,9 @@ public:
     // person who means to type has not started yet.
     static constexpr qint64 kAnswerKeysMs = 1000;
 
-    TAnswerKeyGuard(QWidget& editor, QObject* parent);
+    TAnswerKeyGuard(std::initializer_list<QWidget*> editors, QObject* parent);
 
-    // A question was answered or its run ended after one: Enters that reach the editor within
+    // A question was answered or its run ended after one: Enters that reach an editor within
     // a moment are taken for more answers, and dropped.
     void Arm();
 

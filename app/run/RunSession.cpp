@@ -36,7 +36,8 @@ std::size_t PieceEnd(std::string_view text, std::size_t from) {
 TRunSession::TRunSession(const TRunViews& views, std::unique_ptr<TBackgroundRun> run,
                          QObject* parent)
     : QObject(parent), views_(views), run_(std::move(run)),
-      answerKeys_(new TAnswerKeyGuard(views_.source, this)), deliveryTurn_(new QTimer(this)) {
+      answerKeys_(new TAnswerKeyGuard({&views_.source, &views_.result}, this)),
+      deliveryTurn_(new QTimer(this)) {
     connect(run_.get(), &TBackgroundRun::Ended, this, &TRunSession::TakeRunEnd);
     deliveryTurn_->setSingleShot(true);
     deliveryTurn_->setInterval(0);

@@ -15,7 +15,7 @@
 // withdrawn the keyboard focus goes back to the widget that had it when the run started, again
 // at the run's end when that widget was off meanwhile: keys pressed on through the questions
 // never reach a selection that they would replace, and an Enter a moment after an answer or
-// after the run's end is not typed into the source (TAnswerKeyGuard).
+// after the run's end is not typed into either editor (TAnswerKeyGuard).
 #pragma once
 
 #include "ConversionHost.h"

@@ -129,9 +129,7 @@ void TypeLineBreak(RandomSession& session) {
         return;
     }
     session.Note(QStringLiteral("%1 at %2").arg(result ? "result" : "source").arg(at));
-    if (!result) {
-        session.WaitOutAnswerKeys();
-    }
+    session.WaitOutAnswerKeys();
     PlaceCaret(session.Editor(result), text, at);
     QTest::keyClick(&session.Editor(result), Qt::Key_Return);
     model.Type(at, QStringLiteral("\n"));

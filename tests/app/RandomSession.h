@@ -110,7 +110,7 @@ public:
     void Activate();
     // Lets events through until a run has ended and no modal window is left, or fails.
     void SettleRun();
-    // Until the window takes an Enter in the source for one meant for a question no more.
+    // Until the window takes an Enter in an editor for one meant for a question no more.
     void WaitOutAnswerKeys();
     void RecreateWindows();
     // Whether a run was stopped from the question.

@@ -205,16 +205,17 @@ private slots:
     // button, which takes no Enter.
     void EntersAfterAnswersLeaveTheSource_data() {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("starter");
         for (const char* answer : {"replace", "keep", "delete", "replace for all", "stop"}) {
-            QTest::addRow("%s, F9 in the source", answer) << answer << true;
-            QTest::addRow("%s, convert clicked", answer) << answer << false;
+            for (const char* starter : {"source", "result", "button"}) {
+                QTest::addRow("%s, started from the %s", answer, starter) << answer << starter;
+            }
         }
     }
 
     void EntersAfterAnswersLeaveTheSource() {
         QFETCH(QString, answer);
-        QFETCH(bool, byKey);
+        QFETCH(QString, starter);
         TForm1& form = *windows_->Form1;
         form.resize(900, 600);
         form.show();
@@ -224,9 +225,12 @@ private slots:
         source.SetPlainText(kThreadsAndMission);
         source.setCursorPosition(3, 2);
         auto& convert = *Find<QPushButton>(form, "BtnOptimize");
-        QWidget& starter = byKey ? static_cast<QWidget&>(source) : convert;
-        starter.setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), &starter);
+        TCodeEditor& result = *ResultEditor(form);
+        QWidget& start = starter == "source"   ? static_cast<QWidget&>(source)
+                         : starter == "result" ? static_cast<QWidget&>(result)
+                                               : convert;
+        start.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &start);
         TDialogCreateThread& dialog = *windows_->DialogCreateThread;
         const int choice = answer == "keep" ? 2 : answer == "delete" ? 3 : 1;
         int asked = 0;
@@ -264,10 +268,10 @@ private slots:
                 }
             });
         });
-        if (byKey) {
-            QTest::keyClick(&source, Qt::Key_F9);
-        } else {
+        if (&start == &convert) {
             QTest::mouseClick(&convert, Qt::LeftButton);
+        } else {
+            QTest::keyClick(&start, Qt::Key_F9);
         }
         QVERIFY(WaitForRunEnd(form));
         QTest::qWait(200);
@@ -275,11 +279,12 @@ private slots:
         QVERIFY(highlighted);
         QVERIFY(!selected);
         QCOMPARE(source.AskedLine(), -1);
-        QCOMPARE(form.focusWidget(), &starter);
+        QCOMPARE(form.focusWidget(), &start);
         QVERIFY(!source.hasSelectedText());
         // The Enters a moment after an answer are taken for more answers, also in the source.
         QCOMPARE(source.text(), QString(kThreadsAndMission));
         QVERIFY(!source.isModified());
+        QVERIFY(!result.isModified());
     }
 
     // After each run the status line says how it ended.
